@@ -23,6 +23,7 @@ class Field {
   // `lines_down` points into a text of several lines.
   [[noreturn]] void refuse(std::string_view reason, int lines_down = 0) const;
 
+  bool is_text() const { return node_->is_string(); }
   bool flag() const;
   int integer(int least, int most) const;
   double number(double least, double most) const;

@@ -1,0 +1,24 @@
+// What is drawn in front of what. Within a layer, later instances cover earlier ones.
+#pragma once
+
+namespace rebote::layer {
+
+enum : int {
+  kGlow = -9,
+  kBackWall,
+  kDecoration,
+  kParticle,
+  kPortal,
+  kSign,
+  kTrail,
+  kHazard,
+  kFloor,
+  kPiece = 0,  // also that of every class which names none
+  kForm,
+  kOverlay,
+  kHud,
+  kPauseScreen,
+  kPauseButton,
+};
+
+}  // namespace rebote::layer

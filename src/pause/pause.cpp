@@ -1,0 +1,7 @@
+#include "pause/pause.h"
+
+namespace rebote {
+
+void define_pause(Classes&) {}
+
+}  // namespace rebote

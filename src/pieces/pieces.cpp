@@ -1,0 +1,7 @@
+#include "pieces/pieces.h"
+
+namespace rebote {
+
+void define_pieces(Classes&) {}
+
+}  // namespace rebote

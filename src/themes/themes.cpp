@@ -1,0 +1,7 @@
+#include "themes/themes.h"
+
+namespace rebote {
+
+void define_themes(Classes&) {}
+
+}  // namespace rebote
