@@ -41,5 +41,7 @@ struct Box {
 
 inline constexpr Box kViewBox = {0, 0, kViewWidth, kViewHeight};
 inline constexpr Point kViewCentre = {kViewWidth / 2.0, kViewHeight / 2.0};
+// The shape of an instance that fills the view from its centre.
+inline constexpr Box kViewShape = Box::centred(kViewWidth, kViewHeight);
 
 }  // namespace rebote
