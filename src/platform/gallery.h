@@ -1,0 +1,54 @@
+// The baked art as textures, and the drawing of a sprite with all that its sheet says of it.
+#pragma once
+
+#include <vector>
+
+#include "content/content.h"
+#include "platform/canvas.h"
+#include "platform/slices.h"
+
+namespace rebote {
+
+// One showing of a sprite.
+struct Figure {
+  Pose pose;
+  double age = 0;  // steps since its animation began
+  Box growth;      // how far each edge has been moved, rightward or downward, by stretching
+  bool flipped = false;
+  double travelled = 0;  // by the level, for a sprite with parallax
+  Paint paint;
+};
+
+class Gallery {
+ public:
+  // Both must outlive it.
+  Gallery(const Content& content, Canvas& canvas);
+
+  // With the sprites that lie over it. SpriteId::none draws nothing.
+  void draw(SpriteId sprite, const Figure& figure);
+  // Stretched so that its picture takes exactly `place`.
+  void draw_over(SpriteId sprite, const Box& place);
+
+  // An image is read when it is first drawn. Calling this at leisure saves a level from waiting for one.
+  // False once all are read.
+  bool read_ahead();
+
+ private:
+  struct Entry {
+    std::vector<Image> images;
+    SpriteId over = SpriteId::none;
+  };
+
+  const Image& image(SpriteId id, std::size_t drawing);
+  void draw_layer(SpriteId id, const Figure& figure);
+
+  const Content* content_;
+  Canvas* canvas_;
+  std::vector<Entry> entries_;  // by SpriteId
+  std::size_t read_up_to_ = 0;
+  // Kept between calls only for their memory.
+  std::vector<Slice> columns_;
+  std::vector<Slice> rows_;
+};
+
+}  // namespace rebote

@@ -1,0 +1,147 @@
+#include "platform/painter.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "catalog/layers.h"
+#include "catalog/sprites.h"
+#include "platform/tween.h"
+
+namespace rebote {
+namespace {
+
+constexpr double kStepsToChangeBackground = 12;
+constexpr double kDriftWithoutGround = 1.5;  // pixels a step
+constexpr int kNumberSize = 26;
+
+// The ground is the first solid thing in a level, and as long as the level.
+double distance_travelled(const World& world, double between) {
+  for (const Instance& instance : world.roster.living()) {
+    const Class& rules = world.class_of(instance);
+    if (rules.solid && rules.scenery) return -tween(instance, world.clock, between).x;
+  }
+  return (world.clock + between) * kDriftWithoutGround;
+}
+
+std::vector<const Instance*> back_to_front(const World& world) {
+  std::vector<const Instance*> shown;
+  shown.reserve(world.roster.nearby().size());
+  for (Slot slot : world.roster.nearby()) {
+    const Instance& instance = world.roster[slot];
+    if (instance.alive && !world.class_of(instance).hidden) shown.push_back(&instance);
+  }
+  std::ranges::stable_sort(shown, {},
+                           [&](const Instance* instance) { return world.class_of(*instance).layer; });
+  return shown;
+}
+
+Box growth_of(const Instance& instance, const Box& class_shape) {
+  const Box shape = instance.flipped ? instance.shape.upside_down() : instance.shape;
+  return {shape.left - class_shape.left, shape.top - class_shape.top, shape.right - class_shape.right,
+          shape.bottom - class_shape.bottom};
+}
+
+}  // namespace
+
+struct Painter::Frame {
+  const World& world;
+  const Progress& progress;
+  double between;
+  double now;  // the room's clock, with its fraction
+  std::vector<const Instance*> instances;
+};
+
+Painter::Painter(const Content& content, SDL_Renderer* renderer)
+    : canvas(renderer),
+      gallery(content, canvas),
+      lettering(content.folder / "fonts", canvas),
+      effects_(content, gallery) {
+  for (int i = 0; i <= kBackgroundCount; ++i) backgrounds_.push_back(content.background(i));
+}
+
+void Painter::paint(const Game& game, double between) {
+  const World& world = game.world;
+  const Frame frame = {world, game.progress, between, world.clock + between, back_to_front(world)};
+  canvas.begin_frame();
+  const Pose view = view_pose(world.view_angle, frame.now);
+  if (view.clockwise == 0) {
+    paint_room(frame, true);
+  } else {
+    paint_turned(frame, view);
+  }
+}
+
+void Painter::paint_room(const Frame& frame, bool with_pinned) {
+  const auto paint_layers = [&](int first, int last) {
+    for (const Instance* instance : frame.instances) {
+      const Class& rules = frame.world.class_of(*instance);
+      if (rules.layer < first || rules.layer > last || (rules.pinned && !with_pinned)) continue;
+      paint_instance(frame, *instance);
+    }
+  };
+  paint_background(frame);
+  paint_effects(frame, Effect::Kind::smoke);
+  paint_layers(INT_MIN, layer::kHud);
+  paint_effects(frame, Effect::Kind::firework);
+  paint_layers(layer::kHud + 1, INT_MAX);
+}
+
+// The room turns as a framed card, in front of its own dimmed sky.
+void Painter::paint_turned(const Frame& frame, const Pose& view) {
+  const Image& room = canvas.capture([&] { paint_room(frame, false); });
+  if (view.scale < 1) {
+    paint_background(frame);
+    canvas.fill(kViewBox, {}, {kInk, 0.7});
+    canvas.fill(Box::centred(kViewWidth + 16, kViewHeight + 16), view, {kInk});
+    canvas.fill(Box::centred(kViewWidth + 8, kViewHeight + 8), view, {kMarigold});
+  }
+  canvas.draw(room, kWholeImage, Box::centred(kViewWidth, kViewHeight), view, {});
+  for (const Instance* instance : frame.instances) {
+    if (frame.world.class_of(*instance).pinned) paint_instance(frame, *instance);
+  }
+}
+
+void Painter::paint_background(const Frame& frame) {
+  const Eased<int>& background = frame.world.background;
+  const double travelled = distance_travelled(frame.world, frame.between);
+  const auto paint_one = [&](int which, double alpha) {
+    gallery.draw(backgrounds_[std::clamp(which, 0, kBackgroundCount)],
+                 {.age = frame.now, .travelled = travelled, .paint = {.alpha = alpha}});
+  };
+  const double arrived = background.before == background.value
+                             ? 1
+                             : ease((frame.now - background.since) / kStepsToChangeBackground);
+  if (arrived < 1) paint_one(background.before, 1);
+  paint_one(background.value, arrived);
+}
+
+void Painter::paint_effects(const Frame& frame, Effect::Kind kind) {
+  for (const Effect& effect : frame.world.effects) {
+    if (effect.kind == kind) effects_.draw(effect, frame.now);
+  }
+}
+
+void Painter::paint_instance(const Frame& frame, const Instance& instance) {
+  const World& world = frame.world;
+  const Class& rules = world.class_of(instance);
+  const Point at = tween(instance, world.clock, frame.between);
+  Figure figure = {.pose = {at},
+                   .age = frame.now,
+                   .growth = growth_of(instance, rules.shape),
+                   .flipped = instance.flipped,
+                   .paint = {instance.blend}};
+  gallery.draw(world.rules->resources.looks[number(instance.id)].backdrop, figure);
+
+  if (rules.shown_number) {
+    const Caption digits = {std::to_string(rules.shown_number(frame.progress)), kNumberSize, kWhite};
+    lettering.draw(digits, {at.x, at.y - lettering.measure(digits).top});
+  } else {
+    figure.age = frame.now - instance.animation_start;
+    gallery.draw(instance.sprite, figure);
+  }
+
+  const std::vector<Caption>& captions = world.room_data().captions;
+  if (instance.caption < captions.size()) lettering.draw(captions[instance.caption], at);
+}
+
+}  // namespace rebote
