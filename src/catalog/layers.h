@@ -18,6 +18,7 @@ enum : int {
   kOverlay,
   kHud,
   kPauseScreen,
+  kPausedForm,  // in front of the veil, so that the player sees where the level will go on from
   kPauseButton,
 };
 
