@@ -9,7 +9,7 @@ namespace {
 // A gate spans the corridor, and is wider than the fastest step. It begins a little right of its position,
 // so that it fires just as its middle reaches the form's. That matters for the portals which become the
 // form: the player's column does not wander.
-constexpr Box kGate = {7, -240, 55, 240};
+constexpr Box kGate = {7, -180, 55, 180};
 
 constexpr double kPlacedUsedOrbSpeed = 22;
 

@@ -1,0 +1,72 @@
+#include "forms/families.h"
+#include "forms/mechanics.h"
+#include "forms/springs.h"
+#include "runtime/handlers.h"
+
+namespace rebote {
+namespace {
+
+struct GravityBall {
+  ClassId id;
+  ClassId twin;
+  Skins skins;
+  double gravity;
+  // Lifts it off its floor as it flips: with a floor just below, even the twin's upward gravity would not
+  // act.
+  std::optional<double> push_off;
+  ClassSet floors = kFloorsAndBlock;
+  Trail trail = kNoTrail;
+  ClassId hold_state{};
+};
+
+// clang-format off
+constexpr GravityBall kGravityBalls[] = {
+    {.id = O_BALL_GRAVITY, .twin = O_ANTIBALL_GRAVITY, .skins = kGravityBallSkins, .gravity = 4.2,
+     .push_off = -1, .trail = {O_ESTELA_BALL_GRAVITY}, .hold_state = O_NEGRO_ANTIBALL_GRAVITY},
+    {.id = O_ANTIBALL_GRAVITY, .twin = O_BALL_GRAVITY, .skins = kAntiGravityBallSkins, .gravity = -4.2,
+     .push_off = 1, .trail = {O_ESTELA_ANTIBALL_GRAVITY}, .hold_state = O_NEGRO_BALL_GRAVITY},
+};
+
+// These flip in mid-air too, and answer no pad or orb.
+constexpr GravityBall kMiniGravityBalls[] = {
+    {.id = O_MINI_BALL_GRAVIT, .twin = O_MINI_ANTIBALL_GRAVITY, .skins = kMiniGravityBallSkins,
+     .gravity = 3.5, .push_off = -1},
+    {.id = O_MINI_ANTIBALL_GRAVITY, .twin = O_MINI_BALL_GRAVIT, .skins = kMiniAntiGravityBallSkins,
+     .gravity = -2.5, .floors = kFloors},
+};
+// clang-format on
+
+Handler flip(const GravityBall& ball) {
+  return [push_off = ball.push_off, twin = ball.twin](Actor self) {
+    if (push_off) self->speed.y = *push_off;
+    self.become(twin);
+  };
+}
+
+Definition define_gravity_ball(Classes& classes, const GravityBall& ball, const Box& size) {
+  return define_form(classes, ball.id, size, ball.skins, ball.trail)
+      .on(Moment::step, fall_with(ball.gravity))
+      .on_contact(ball.floors, land_within(kShortLanding))
+      .on_contact(kHazards, die_with(kVioletFirework));
+}
+
+}  // namespace
+
+void define_gravity_balls(Classes& classes) {
+  for (const GravityBall& ball : kGravityBalls) {
+    Definition form = define_gravity_ball(classes, ball, kNormalSize);
+    form.on(press(Button::left), when_standing(ball.gravity, flip(ball)));
+    const double up = ball.gravity > 0 ? -1 : 1;
+    answer_springs(form, {{O_SALTO_NORMAL, 30 * up},
+                          {O_SALTO_CORTO, 20 * up},
+                          {O_ORBE_AMARILLO, 30 * up},
+                          {O_ORBE_VERDE, -30 * up, ball.twin}});
+    answer_hold_orb(form, ball.hold_state);
+  }
+  for (const GravityBall& ball : kMiniGravityBalls) {
+    define_gravity_ball(classes, ball, kMiniSize).on(press(Button::left), flip(ball));
+  }
+  classes.define({O_BALL_GRAVITY, O_MINI_BALL_GRAVIT}).on(Moment::step, fall_no_faster_than(40));
+}
+
+}  // namespace rebote
