@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace rebote {
 
@@ -93,13 +94,24 @@ void Field::allow_keys(std::initializer_list<std::string_view> keys) const {
   }
 }
 
-toml::table parse_toml_file(const std::filesystem::path& file) {
+SyntaxError::SyntaxError(const std::string& file, std::size_t bad_line, std::string_view reason)
+    : ContentError(fmt::format("{}:{}: {}", file, bad_line, reason)), line(bad_line) {}
+
+toml::table parse_toml(std::string_view text, const std::string& file) {
   try {
-    return toml::parse_file(file.string());
+    return toml::parse(text, file);
   } catch (const toml::parse_error& error) {
-    throw ContentError(
-        fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description()));
+    throw SyntaxError(file, error.source().begin.line, error.description());
   }
+}
+
+toml::table parse_toml_file(const std::filesystem::path& file) {
+  std::error_code error;
+  std::string text(std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file) : 0, 0);
+  if (!std::ifstream(file).read(text.data(), std::ssize(text))) {
+    throw ContentError(fmt::format("{}: the file cannot be read", file.string()));
+  }
+  return parse_toml(text, file.string());
 }
 
 std::vector<std::filesystem::path> toml_files_in(const std::filesystem::path& folder) {

@@ -48,6 +48,14 @@ class Field {
   const toml::node* node_;
 };
 
+struct SyntaxError : ContentError {
+  SyntaxError(const std::string& file, std::size_t bad_line, std::string_view reason);
+
+  std::size_t line;
+};
+
+// Both throw SyntaxError. `file` is the name that refusals give.
+toml::table parse_toml(std::string_view text, const std::string& file);
 toml::table parse_toml_file(const std::filesystem::path& file);
 
 // The .toml files directly in a folder, by name.
