@@ -35,6 +35,9 @@ std::vector<const Instance*> back_to_front(const World& world) {
   return shown;
 }
 
+// While the view is turned, these are drawn over the room's card and not on it.
+bool is_above_room(const Class& rules) { return rules.pinned || rules.layer > layer::kHud; }
+
 Box growth_of(const Instance& instance, const Box& class_shape) {
   const Box shape = instance.flipped ? instance.shape.upside_down() : instance.shape;
   return {shape.left - class_shape.left, shape.top - class_shape.top, shape.right - class_shape.right,
@@ -71,11 +74,11 @@ void Painter::paint(const Game& game, double between) {
   }
 }
 
-void Painter::paint_room(const Frame& frame, bool with_pinned) {
+void Painter::paint_room(const Frame& frame, bool whole) {
   const auto paint_layers = [&](int first, int last) {
     for (const Instance* instance : frame.instances) {
       const Class& rules = frame.world.class_of(*instance);
-      if (rules.layer < first || rules.layer > last || (rules.pinned && !with_pinned)) continue;
+      if (rules.layer < first || rules.layer > last || (is_above_room(rules) && !whole)) continue;
       paint_instance(frame, *instance);
     }
   };
@@ -97,7 +100,8 @@ void Painter::paint_turned(const Frame& frame, const Pose& view) {
   }
   canvas.draw(room, kWholeImage, Box::centred(kViewWidth, kViewHeight), view, {});
   for (const Instance* instance : frame.instances) {
-    if (frame.world.class_of(*instance).pinned) paint_instance(frame, *instance);
+    const Class& rules = frame.world.class_of(*instance);
+    if (is_above_room(rules)) paint_instance(frame, *instance, rules.pinned ? Pose{kViewCentre} : view);
   }
 }
 
@@ -121,11 +125,12 @@ void Painter::paint_effects(const Frame& frame, Effect::Kind kind) {
   }
 }
 
-void Painter::paint_instance(const Frame& frame, const Instance& instance) {
+void Painter::paint_instance(const Frame& frame, const Instance& instance, const Pose& view) {
   const World& world = frame.world;
   const Class& rules = world.class_of(instance);
-  const Point at = tween(instance, world.clock, frame.between);
-  Figure figure = {.pose = {at},
+  const Point in_room = tween(instance, world.clock, frame.between);
+  const Point at = view.apply({in_room.x - kViewCentre.x, in_room.y - kViewCentre.y});
+  Figure figure = {.pose = {at, view.clockwise, view.scale},
                    .age = frame.now,
                    .growth = growth_of(instance, rules.shape),
                    .flipped = instance.flipped,

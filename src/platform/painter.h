@@ -31,11 +31,11 @@ class Painter {
  private:
   struct Frame;
 
-  void paint_room(const Frame& frame, bool with_pinned);
+  void paint_room(const Frame& frame, bool whole);
   void paint_turned(const Frame& frame, const Pose& view);
   void paint_background(const Frame& frame);
   void paint_effects(const Frame& frame, Effect::Kind kind);
-  void paint_instance(const Frame& frame, const Instance& instance);
+  void paint_instance(const Frame& frame, const Instance& instance, const Pose& view = {kViewCentre});
 
   Effects effects_;
   std::vector<SpriteId> backgrounds_;  // by their number
