@@ -95,7 +95,9 @@ TEST(PausedForms, TheTouchesThatPauseAndResumeDoNotSteer) {
     level.put(form, {200, Level::kFloorTop - 40});
     level.step(15);
     const Point standing = level.the(form).position;
-    level.click(SOUND_02_V1);
+    // Newer than the form, so that it does not come first by age alone.
+    level.put(SOUND_03_V1, {60, 60});
+    level.click(SOUND_03_V1);
     level.click(CONTINUA_NIVEL_02);
     level.step(2);
     EXPECT_EQ(level.the(form).position, standing);
