@@ -41,10 +41,7 @@ void fire_salvo(Actor self) {
 }  // namespace
 
 void define_particles(Classes& classes) {
-  classes.define(kParticles)
-      .shape(Box::centred(16, 16))
-      .layer(layer::kParticle)
-      .on_contact(O_KILL_LINE, destroy_self);
+  classes.define(kParticles).layer(layer::kParticle).on_contact(O_KILL_LINE, destroy_self);
   classes.define(kParticles - kConfetto).on(Moment::animation_end, destroy_self);
 
   classes.define(O_PARTICULA_01).on(Moment::create, [](Actor self) { self->position.x = kViewWidth; });
