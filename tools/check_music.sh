@@ -4,7 +4,7 @@
 set -euo pipefail
 export LC_ALL=C
 baked=${1:?usage: check_music.sh BAKED_FOLDER}
-scores=$(dirname "$0")/../assets/music
+project=$(dirname "$0")/..
 
 readonly max_spread=3     # dB RMS between the loudest and the softest music.
 readonly max_peak=-0.05   # dB
@@ -12,6 +12,8 @@ readonly max_onset=15     # ms; a step is 33.
 readonly max_click=2      # The jump over a loop's joint, against the largest just before it.
 readonly max_gap=18       # dB that the 5 ms on either side of the joint may lie below the last 100.
 readonly shortest_song=20 # Seconds; anything shorter is an effect or a jingle.
+readonly min_ending=9     # Beats after a song's last passage; a level runs on for about 8.
+readonly max_ending=20
 
 faults=0
 fault() { echo "$*" >&2; faults=$((faults + 1)); }
@@ -43,12 +45,21 @@ joint() {
     }'
 }
 
-row() { printf '%-32s %8s %7s %7s %8s %6s %6s\n' "$@"; }
+# passages SCORE SECONDS: the whole passages that follow the bar of intro, and the beats left over.
+passages() {
+  awk -F '[/=]' -v seconds="$2" '/^Q:/ {
+    beats = seconds * 30 / ($2 / 4) - 4
+    printf "%d %.1f\n", beats / 32, beats % 32
+  }' "$1"
+}
 
-row sound seconds "RMS dB" "peak dB" "onset ms" click "gap dB"
+catalog() { grep -oP '\bSOUND\(\K\w+' "$project/src/catalog/sounds.def"; }
+row() { printf '%-32s %8s %7s %7s %8s %6s %6s %8s %6s\n' "$@"; }
+
+row sound seconds "RMS dB" "peak dB" "onset ms" click "gap dB" passages ending
 levels=()
-for score in "$scores"/*.abc; do
-  name=$(basename "$score" .abc)
+for name in $(catalog); do
+  score=$project/assets/music/$name.abc
   sound=$baked/$name.ogg
   if ! stats=$(sox "$sound" -n stats 2>&1); then
     fault "$name: missing or unreadable"
@@ -60,7 +71,7 @@ for score in "$scores"/*.abc; do
     fault "$name: silent"
     continue
   fi
-  start=$(onset "$sound") click=- gap=-
+  start=$(onset "$sound") click=- gap=- count=- ending=-
   [[ $(soxi -r "$sound")/$(soxi -c "$sound") == 44100/2 ]] || fault "$name: not 44.1 kHz stereo"
   holds "$peak < $max_peak" || fault "$name: clips"
   holds "$start <= $max_onset" || fault "$name: the first beat is late"
@@ -68,9 +79,13 @@ for score in "$scores"/*.abc; do
     read -r click gap < <(joint "$sound")
     holds "$click <= $max_click" || fault "$name: clicks where it loops"
     holds "$gap <= $max_gap" || fault "$name: has a gap where it loops"
+  elif holds "$seconds >= $shortest_song"; then
+    read -r count ending < <(passages "$score" "$seconds")
+    holds "$ending >= $min_ending && $ending <= $max_ending" ||
+      fault "$name: is not an intro, whole passages and an ending"
   fi
   if holds "$seconds >= $shortest_song"; then levels+=("$rms"); fi
-  row "$name" "$seconds" "$rms" "$peak" "$start" "$click" "$gap"
+  row "$name" "$seconds" "$rms" "$peak" "$start" "$click" "$gap" "$count" "$ending"
 done
 
 spread=$(printf '%s\n' "${levels[@]}" | sort -g | awk 'NR == 1 { low = $1 } END { printf "%.2f", $1 - low }')
