@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/content_error.h"
+#include "content/course.h"
 #include "content/sprite_sheet.h"
 #include "runtime/resources.h"
 
@@ -15,7 +16,7 @@ struct Content {
   std::filesystem::path folder;
   Resources resources;
   std::vector<Sprite> sprites;  // by SpriteId
-  std::vector<int> beats;       // by RoomId: the steps to a beat of a playable room
+  std::vector<Course> courses;  // by RoomId; empty for a menu
   // The rooms, sprites and sounds that the catalog names and the folder lacks. They are left empty, so that
   // a tool can work on a level before its art is drawn.
   std::vector<std::string> missing;

@@ -79,6 +79,17 @@ Align read_align(const Field& field) {
 
 }  // namespace
 
+FieldsByName gather(const std::vector<Field>& files, std::string_view section) {
+  FieldsByName all;
+  for (const Field& file : files) {
+    for (const auto& [name, entry] : file.entries_at(section)) {
+      if (!all.emplace(name, entry).second)
+        entry.refuse(fmt::format("another file has a {} '{}'", section, name));
+    }
+  }
+  return all;
+}
+
 ClassId read_class(const Field& name) { return class_named(name.text(), name); }
 
 RoomId read_room(const Field& name) {

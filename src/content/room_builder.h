@@ -12,6 +12,9 @@ namespace rebote {
 
 using FieldsByName = std::map<std::string, Field, std::less<>>;
 
+// The entries of one section, from all the files together.
+FieldsByName gather(const std::vector<Field>& files, std::string_view section);
+
 // A table whose keys are what "${key}" stands for. Its own values are read in the scope around it.
 struct Scope {
   Field arguments;

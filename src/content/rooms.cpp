@@ -7,6 +7,7 @@
 #include "catalog/names.h"
 #include "catalog/rooms.h"
 #include "catalog/sprites.h"
+#include "content/level.h"
 #include "content/room_builder.h"
 
 namespace rebote {
@@ -25,18 +26,6 @@ class Documents {
  private:
   std::deque<toml::table> tables_;
 };
-
-// The entries of one section, from all the files together.
-FieldsByName gather(const std::vector<Field>& files, std::string_view section) {
-  FieldsByName all;
-  for (const Field& file : files) {
-    for (const auto& [name, entry] : file.entries_at(section)) {
-      if (!all.emplace(name, entry).second)
-        entry.refuse(fmt::format("another file has a {} '{}'", section, name));
-    }
-  }
-  return all;
-}
 
 void install(Content& content, RoomId id, Room room, const Field& source) {
   Room& place = content.resources.rooms[number(id)];
@@ -60,13 +49,21 @@ void read_screens(Content& content, const std::vector<Field>& files, const Field
 
 void read_rooms(Content& content) {
   content.resources.rooms.resize(kRoomCount);
-  content.beats.resize(kRoomCount);
+  content.courses.resize(kRoomCount);
 
   Documents documents;
   const std::vector<Field> screens = documents.read_folder(content.folder / "rooms");
   for (const Field& file : screens) file.allow_keys({"room", "template"});
   const FieldsByName templates = gather(screens, "template");
   read_screens(content, screens, templates);
+
+  const Kit kit = read_kit(content, documents.read_folder(content.folder / "phrases"));
+  for (const Field& level : documents.read_folder(content.folder / "rooms" / "levels")) {
+    for (PlayableRoom& playable : read_level(content, kit, templates, level)) {
+      install(content, playable.id, std::move(playable.room), level);
+      content.courses[number(playable.id)] = std::move(playable.course);
+    }
+  }
 
   for (std::size_t i = 0; i < kRoomCount; ++i) {
     if (content.resources.rooms[i].placements.empty()) {

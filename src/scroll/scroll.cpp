@@ -28,7 +28,8 @@ void define_scroll(Classes& classes) {
   classes.define(kMarkers).shape(kGate).layer(layer::kSign);
   classes.define(kSceneTriggers | ClassSet::range(O_DESTRUYE_PERSONAJE, O_TELEPORT_EJE_Y))
       .shape(kGate)
-      .hidden();
+      .layer(layer::kPortal);
+  classes.define(kSceneTriggers).hidden();
 
   for (const SpeedStep& step : kSpeedSteps) {
     classes.define(step.portal).on_contact(kForms | kBallHoldStates, [step](Actor self) {

@@ -22,7 +22,7 @@ constexpr auto kBlankRoom = static_cast<RoomId>(kRoomCount);
 
 Content with_blank_room(Content content) {
   content.resources.rooms.emplace_back();
-  content.beats.emplace_back();
+  content.courses.emplace_back();
   return content;
 }
 
