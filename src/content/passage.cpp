@@ -55,7 +55,7 @@ Passage PassageReader::read(const Field& play) const {
 
 Passage PassageReader::read_entry(const Field& entry) const {
   const std::string& text = entry.text();
-  if (text.find('\n') != std::string::npos) return read_drawing(entry);
+  if (text.find('\n') != std::string::npos || text.starts_with(kEmptyCell)) return read_drawing(entry);
   if (text.find(':') != std::string::npos || kit_->cues.contains(text))
     return {.cues = {{0, cue(text, entry)}}};
 
