@@ -27,6 +27,9 @@ constexpr Family kFamilies[] = {
     {kRobotSkins, OP08_01, ROBOT, R_SELECTOR_DE_ROBOTS},
 };
 
+// Skins are drawn for play, and are too small to choose by at that size.
+constexpr double kShowroomZoom = 1.3;
+
 Handler pick(int slot, int look) {
   return [slot, look](Actor self) { self.progress().player[slot - 1] = look; };
 }
@@ -36,9 +39,12 @@ Handler pick(int slot, int look) {
 void define_skin_choice(Classes& classes) {
   for (const Family& family : kFamilies) {
     for (int look = 1; look <= kLookCount; ++look) {
-      classes.define(after(family.first_button, look - 1)).on(kReleaseOver, pick(family.skins.slot, look));
+      classes.define(after(family.first_button, look - 1))
+          .zoom(kShowroomZoom)
+          .on(kReleaseOver, pick(family.skins.slot, look));
     }
-    wear(classes.define(family.preview).on(kReleaseOver, go_to(family.selector)), family.skins);
+    wear(classes.define(family.preview).zoom(kShowroomZoom).on(kReleaseOver, go_to(family.selector)),
+         family.skins);
   }
 }
 

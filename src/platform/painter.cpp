@@ -142,6 +142,7 @@ void Painter::paint_instance(const Frame& frame, const Instance& instance, const
     lettering.draw(digits, {at.x, at.y - lettering.measure(digits).top});
   } else {
     figure.age = frame.now - instance.animation_start;
+    figure.pose.scale *= rules.zoom;
     gallery.draw(instance.sprite, figure);
   }
 

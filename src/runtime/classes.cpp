@@ -24,6 +24,10 @@ Definition& Definition::layer(int layer) {
   return edit([&](Class& c) { c.layer = layer; });
 }
 
+Definition& Definition::zoom(double zoom) {
+  return edit([&](Class& c) { c.zoom = zoom; });
+}
+
 Definition& Definition::solid() {
   classes_->solids_ = classes_->solids_ | ids_;
   return edit([](Class& c) { c.solid = true; });

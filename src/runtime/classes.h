@@ -63,7 +63,8 @@ struct ContactRule {
 
 struct Class {
   Box shape = Box::centred(40, 40);
-  int layer = 0;  // higher layers are drawn in front
+  int layer = 0;    // higher layers are drawn in front
+  double zoom = 1;  // of its sprite, not of its box or caption
   bool solid = false;
   // Scenery never reacts to scenery, so what is far from everything else needs no contact tests.
   bool scenery = false;
@@ -88,6 +89,7 @@ class Definition {
 
   Definition& shape(const Box& box);
   Definition& layer(int layer);
+  Definition& zoom(double zoom);
   Definition& solid();
   Definition& scenery();
   Definition& hidden();
