@@ -30,7 +30,7 @@ void read_sprites(Content& content) {
       } else if (number(id) < kNamedSpriteCount && sprites[number(id)].drawings.empty()) {
         sprites[number(id)] = std::move(sprite);
       } else {
-        throw ContentError(fmt::format("{}: another sheet has a sprite '{}'", table.string(), sprite.name));
+        throw ContentError(fmt::format("{}: another sheet has a sprite '{}'", sprite.place, sprite.name));
       }
     }
   }
@@ -50,7 +50,7 @@ void check_sprites(Content& content) {
     for (int depth = 1; !layer->over.empty(); ++depth) {
       const SpriteId over = content.find_sprite(layer->over);
       if (over == SpriteId::none || depth == kMostLayers) {
-        throw ContentError(fmt::format("sprite {}: cannot lay '{}' over it", sprite.name, layer->over));
+        throw ContentError(fmt::format("{}: cannot lay '{}' over it", layer->place, layer->over));
       }
       layer = &content.sprites[number(over)];
     }
@@ -63,7 +63,7 @@ void assign_looks(Content& content) {
     const auto id = static_cast<SpriteId>(i);
     const auto look_of = [&](const std::string& name) -> ClassLook& {
       const std::optional<ClassId> wearer = find_class(name);
-      if (!wearer) throw ContentError(fmt::format("sprite {}: there is no class '{}'", sprite.name, name));
+      if (!wearer) throw ContentError(fmt::format("{}: there is no class '{}'", sprite.place, name));
       return content.resources.looks[number(*wearer)];
     };
     if (find_class(sprite.name)) look_of(sprite.name).sprite = id;

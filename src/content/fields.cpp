@@ -7,10 +7,15 @@
 
 namespace rebote {
 
-void Field::refuse(std::string_view reason, int lines_down) const {
+std::string Field::place(int lines_down) const {
   const toml::source_region& source = node_->source();
-  throw ContentError(
-      fmt::format("{}:{}: {}", source.path ? *source.path : "", source.begin.line + lines_down, reason));
+  // A text on one line begins on the line of its key, not below it.
+  const std::size_t line = source.begin.line + (source.end.line > source.begin.line ? lines_down : 0);
+  return fmt::format("{}:{}", source.path ? *source.path : "", line);
+}
+
+void Field::refuse(std::string_view reason, int lines_down) const {
+  throw ContentError(fmt::format("{}: {}", place(lines_down), reason));
 }
 
 bool Field::flag() const {

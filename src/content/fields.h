@@ -20,7 +20,8 @@ class Field {
  public:
   explicit Field(const toml::node& node) : node_(&node) {}
 
-  // `lines_down` points into a text of several lines.
+  // "FILE:LINE". `lines_down` points into a text of several lines.
+  std::string place(int lines_down = 0) const;
   [[noreturn]] void refuse(std::string_view reason, int lines_down = 0) const;
 
   bool is_text() const { return node_->is_string(); }

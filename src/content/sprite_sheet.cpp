@@ -80,6 +80,7 @@ std::vector<Sprite> read_sprite_sheet(const std::filesystem::path& table) {
   for (const auto& [name, entry] : sheet.entries()) {
     Sprite sprite = read_look(sheet, entry, 0);
     sprite.name = name;
+    sprite.place = entry.place();
     sprite.classes = read_texts(entry.list_at("classes"));
     sprite.behind = read_texts(entry.list_at("behind"));
 

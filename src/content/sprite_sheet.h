@@ -20,6 +20,7 @@ enum class Fit {
 // docs/art.md explains each field.
 struct Sprite {
   std::string name;
+  std::string place;                  // of its entry, as "FILE:LINE"
   std::vector<std::string> drawings;  // none for an unseen sprite that only keeps time
   Box bounds;                         // of the drawings, around the instance's position
   double zoom = 1;
