@@ -9,9 +9,6 @@
 #include "state/ads.h"
 
 namespace rebote {
-namespace {
-
-// The desktop would just as well open a file or start a program, so nothing else is handed to it.
 bool is_web_address(std::string address) {
   if (std::ranges::any_of(address, [](unsigned char c) { return c == ' ' || std::iscntrl(c); })) return false;
   std::ranges::transform(address, address.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -20,8 +17,6 @@ bool is_web_address(std::string address) {
   };
   return leads("http://") || leads("https://");
 }
-
-}  // namespace
 
 Handler open_link(const Settings& settings, ClassId key) {
   const auto link = settings.links.find(key);

@@ -6,6 +6,9 @@
 
 namespace rebote {
 
+// The desktop would just as well open a file or start a program, so nothing else is handed to it.
+bool is_web_address(std::string address);
+
 // Opens the address that the settings give for `key`, or tells the player why not.
 Handler open_link(const Settings& settings, ClassId key);
 

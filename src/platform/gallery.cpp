@@ -54,11 +54,15 @@ const Image& Gallery::image(SpriteId id, std::size_t drawing) {
   return image;
 }
 
-bool Gallery::read_ahead() {
-  if (read_up_to_ == entries_.size()) return false;
-  const auto id = static_cast<SpriteId>(read_up_to_++);
-  for (std::size_t drawing = 0; drawing < entries_[number(id)].images.size(); ++drawing) image(id, drawing);
-  return true;
+bool Gallery::read_ahead(SpriteId sprite) {
+  for (; sprite != SpriteId::none; sprite = entries_[number(sprite)].over) {
+    const std::vector<Image>& images = entries_[number(sprite)].images;
+    const auto unread = std::ranges::find_if(images, [](const Image& one) { return !one.texture; });
+    if (unread == images.end()) continue;
+    image(sprite, unread - images.begin());
+    return true;
+  }
+  return false;
 }
 
 void Gallery::draw(SpriteId sprite, const Figure& figure) {

@@ -29,9 +29,9 @@ class Gallery {
   // Stretched so that its picture takes exactly `place`.
   void draw_over(SpriteId sprite, const Box& place);
 
-  // An image is read when it is first drawn. Calling this at leisure saves a level from waiting for one.
-  // False once all are read.
-  bool read_ahead();
+  // An image is read when it is first drawn, or before by this. Each call reads at most one of the sprite and
+  // those over it; false when none was left.
+  bool read_ahead(SpriteId sprite);
 
  private:
   struct Entry {
@@ -45,7 +45,6 @@ class Gallery {
   const Content* content_;
   Canvas* canvas_;
   std::vector<Entry> entries_;  // by SpriteId
-  std::size_t read_up_to_ = 0;
   // Kept between calls only for their memory.
   std::vector<Slice> columns_;
   std::vector<Slice> rows_;

@@ -74,6 +74,12 @@ void Painter::paint(const Game& game, double between) {
   }
 }
 
+void Painter::read_ahead() {
+  for (SpriteId background : backgrounds_) {
+    if (gallery.read_ahead(background)) return;
+  }
+}
+
 void Painter::paint_room(const Frame& frame, bool whole) {
   const auto paint_layers = [&](int first, int last) {
     for (const Instance* instance : frame.instances) {

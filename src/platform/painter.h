@@ -22,6 +22,8 @@ class Painter {
 
   // A whole frame, bars and all. `between` is the share of a step that has passed since the game's last.
   void paint(const Game& game, double between = kEndOfStep);
+  // Reads one more picture of the backgrounds, which are too large to wait for in the middle of a level.
+  void read_ahead();
 
   // For drawing on top of a frame.
   Canvas canvas;

@@ -24,20 +24,14 @@ int start_video(Screen::Mode mode) {
   return 0;
 }
 
-Uint32 window_flags(Screen::Mode mode) {
-  if (mode == Screen::Mode::offscreen) return SDL_WINDOW_HIDDEN;
-  // Hidden until it is ready, because the renderer may close it and open another.
-  constexpr Uint32 kUsual = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  return mode == Screen::Mode::fullscreen ? kUsual | SDL_WINDOW_FULLSCREEN_DESKTOP : kUsual;
-}
-
 }  // namespace
 
 Screen::Screen(Mode mode, int width, int height)
     : video_(start_video(mode), "cannot open a window", stop_video) {
-  window_.reset(check(SDL_CreateWindow("Rebote", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, window_flags(mode)),
-                      "cannot open a window"));
+  constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  window_.reset(
+      check(SDL_CreateWindow("Rebote", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, kFlags),
+            "cannot open a window"));
   const Uint32 vsync = mode == Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
   renderer_.reset(check(SDL_CreateRenderer(window(), -1, vsync), "cannot draw in the window"));
 }

@@ -7,9 +7,10 @@ namespace rebote {
 
 class Screen {
  public:
-  enum class Mode { window, fullscreen, offscreen };
+  enum class Mode { window, offscreen };
 
-  // Throws PlatformError, also where a window is wanted and there is no display to show it on.
+  // The window starts hidden. Throws PlatformError, also where a window is wanted and there is no display to
+  // show it on.
   Screen(Mode mode, int width, int height);
 
   SDL_Window* window() const { return window_.get(); }

@@ -1,0 +1,12 @@
+// The frame loop: listen, step as often as is due, draw.
+#pragma once
+
+#include "platform/mixer.h"
+#include "platform/window.h"
+
+namespace rebote {
+
+// Returns when the game ends or the window is closed. `mixer` is null where there is no sound.
+void run_loop(Game& game, const Host& host, Window& window, Mixer* mixer);
+
+}  // namespace rebote

@@ -1,0 +1,137 @@
+#include "platform/painter.h"
+
+#include "platform/screen.h"
+#include "platform/tween.h"
+#include "support/playground.h"
+
+namespace rebote {
+namespace {
+
+constexpr Colour kRed = from_rgb(0xff0000);
+
+class Easel : public Playground {
+ public:
+  explicit Easel(int width = kViewWidth, int height = kViewHeight)
+      : screen_(Screen::Mode::offscreen, width, height) {}
+
+  // The window's pixels within that part of it, row by row.
+  std::vector<Colour> look(const Box& part, double between = kEndOfStep) {
+    painter_.paint(game, between);
+    const Surface picture = screen_.read_pixels();
+    std::vector<Colour> pixels;
+    for (auto y = static_cast<int>(part.top); y < part.bottom; ++y) {
+      for (auto x = static_cast<int>(part.left); x < part.right; ++x) {
+        const Uint8* rgb = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 3;
+        pixels.push_back(rgb[0] | rgb[1] << 8 | rgb[2] << 16);
+      }
+    }
+    return pixels;
+  }
+
+  int copies() {
+    painter_.paint(game);
+    return painter_.canvas.copies();
+  }
+
+ private:
+  Screen screen_;
+  Painter painter_{shipped_content(), screen_.renderer()};
+};
+
+TEST(Painter, LetsNoSkyThroughBetweenTilesOrBlocksAtAnyWindowSize) {
+  for (const auto& [width, height] : {std::pair{640, 360}, {1001, 777}, {1366, 768}, {1920, 1080}}) {
+    Easel easel(width, height);
+    std::vector<Placement> wall;
+    for (double x : {200.0, 600.0, 1000.0}) {
+      for (double y : {120.0, 360.0}) wall.push_back({O_PISO_01, {x, y}, {400, 240}});
+    }
+    easel.blank(wall);
+    easel.step();
+    const Box window = {0, 0, 1.0 * width, 1.0 * height};
+    for (double between : {0.0, 0.1, 1.0 / 3, 0.5}) {
+      easel.game.world.background = {1, 1};
+      const std::vector<Colour> under_one_sky = easel.look(window, between);
+      easel.game.world.background = {5, 5};
+      EXPECT_TRUE(easel.look(window, between) == under_one_sky) << width << " at " << between;
+    }
+  }
+}
+
+TEST(Painter, DrawsOnlyWhatCanBeSeenOfALongPiece) {
+  Easel easel;
+  easel.blank({{O_PISO_01, {400, 300}, {2'000, 80}}});
+  const int for_a_short_one = easel.copies();
+  easel.blank({{O_PISO_01, {400, 300}, {2'000'000, 80}}});
+  EXPECT_EQ(easel.copies(), for_a_short_one);
+}
+
+TEST(Painter, TurnsTheRoomAsThePointerExpectsAndLeavesPinnedThingsUpright) {
+  Easel easel;
+  easel.blank({{O_PISO_01, {500, 300}, {40, 40}}, {O_GG_2, {427, 60}}});
+  easel.game.world.clock = 100;
+  const Box banner = Box::centred(60, 20).moved(427, 60);
+  const std::vector<Colour> upright = easel.look(banner);
+  for (double angle : {90, 180, 270}) {
+    easel.game.world.view_angle = {angle, angle};
+    const Point block = view_pose(easel.game.world.view_angle, 100).apply({500 - 427, 300 - 240});
+    const auto tinted = [&](Colour colour) {
+      easel.the(O_PISO_01).blend = colour;
+      return easel.look(Box::centred(16, 16).moved(block.x, block.y));
+    };
+    EXPECT_TRUE(tinted(kRed) != tinted(kWhite)) << angle;
+    EXPECT_TRUE(easel.look(banner) == upright) << angle;
+  }
+}
+
+TEST(View, TurnsSmoothlyAndTheShortWay) {
+  const Eased<double> angle = {.value = 90, .before = 360, .since = 50};
+  EXPECT_EQ(view_pose(angle, 50).clockwise, 0);
+  for (double now = 50; now < 80; now += 0.5) {
+    const double turn = view_pose(angle, now).clockwise - view_pose(angle, now + 0.5).clockwise;
+    EXPECT_TRUE(0 <= turn && turn < 6) << now;
+  }
+  EXPECT_EQ(view_pose(angle, 80).clockwise, -90);
+}
+
+TEST(Tween, SlidesOnlyWhatTravelled) {
+  constexpr int kClock = 9;
+  const struct {
+    const char* what;
+    Instance instance;
+    Point halfway;
+  } kCases[] = {
+      {"scrolling", {.position = {459, 0}, .previous = {500, 0}, .speed = {-41, 0}}, {479.5, 0}},
+      {"landing", {.position = {200, 400}, .previous = {200, 350}, .animation_start = kClock}, {200, 375}},
+      {"falling fast", {.position = {200, 400}, .previous = {200, 300}, .speed = {0, 100}}, {200, 350}},
+      {"teleported", {.position = {200, 80}, .previous = {200, 400}}, {200, 80}},
+      {"portal into form",
+       {.position = {200, 240}, .previous = {215, 240}, .animation_start = kClock},
+       {200, 240}},
+      {"orb into used orb",
+       {.position = {200, 240}, .previous = {216, 240}, .speed = {-16, 0}, .animation_start = kClock},
+       {208, 240}},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(tween(c.instance, kClock, 0.5), c.halfway) << c.what;
+}
+
+TEST(Slices, KeepBordersAndCutTheLastTile) {
+  const auto places = [](const Profile& picture, Span place) {
+    std::vector<Slice> slices;
+    cut(picture, place, {0, 1000}, slices);
+    std::vector<std::array<double, 4>> flat;
+    for (const auto& [part, at] : slices) {
+      flat.push_back({part.from * picture.length, part.to * picture.length, at.from, at.to});
+    }
+    return flat;
+  };
+  using Flat = std::vector<std::array<double, 4>>;
+  EXPECT_EQ(places({Fit::tile, 64, 8, 16}, {0, 74}),
+            (Flat{{0, 8, 0, 8}, {8, 48, 8, 48}, {8, 18, 48, 58}, {48, 64, 58, 74}}));
+  EXPECT_EQ(places({Fit::frame, 64, 8, 16}, {0, 200}),
+            (Flat{{0, 8, 0, 8}, {8, 48, 8, 184}, {48, 64, 184, 200}}));
+  EXPECT_EQ(places({Fit::frame, 64, 8, 16}, {0, 12}), (Flat{{0, 4, 0, 4}, {56, 64, 4, 12}}));
+  EXPECT_EQ(places({Fit::stretch, 64, 8, 16}, {0, 200}), (Flat{{0, 64, 0, 200}}));
+}
+
+}  // namespace
+}  // namespace rebote
