@@ -21,7 +21,7 @@ bool is_web_address(std::string address) {
 Handler open_link(const Settings& settings, ClassId key) {
   const auto link = settings.links.find(key);
   if (link == settings.links.end() || link->second.empty()) {
-    return tell("This link has no address yet. It can be given one in settings.toml.");
+    return tell("This link has no address yet.\nIt can be given one in settings.toml.");
   }
   if (!is_web_address(link->second)) return tell("This link is not an http or https address.");
   return [address = link->second](Actor self) {

@@ -53,8 +53,12 @@ Pose view_pose(const Eased<double>& angle, double now) {
 }
 
 Pointer pointer_at(Point in_window, const Box& letterbox, const Pose& view) {
-  const Point on_screen = {(in_window.x - letterbox.left) * kViewWidth / letterbox.width(),
-                           (in_window.y - letterbox.top) * kViewHeight / letterbox.height()};
+  // A bar counts as the view's nearest edge: buttons wait out of sight behind it, and must not be hit there.
+  const auto within = [](double share, int size) {
+    return std::clamp(share * size, 0.0, std::nextafter(1.0 * size, 0.0));
+  };
+  const Point on_screen = {within((in_window.x - letterbox.left) / letterbox.width(), kViewWidth),
+                           within((in_window.y - letterbox.top) / letterbox.height(), kViewHeight)};
   const Point from_middle = view.undo(on_screen);
   return {.in_room = {kViewCentre.x + from_middle.x, kViewCentre.y + from_middle.y}, .on_screen = on_screen};
 }
