@@ -8,7 +8,7 @@
 #include "catalog/classes.h"
 #include "catalog/names.h"
 #include "catalog/rooms.h"
-#include "content/track.h"
+#include "content/layout.h"
 
 namespace rebote {
 namespace {
@@ -113,11 +113,11 @@ PlayableRoom LevelReader::build(RoomId id, std::span<const Stretch> stretches, s
   builder.place(level_.list_at("place"));
   Room& room = builder.room;
 
-  const Track track(kit_, course, passage.cues);
-  track.lay_into(room);
+  const Layout layout(kit_, course, passage.cues);
+  layout.lay_into(room);
   if (kScrollSet.contains(finish)) {
     const Placement marker = {.id = finish, .position = {kFinishPlace.x - kPlayerX, kViewCentre.y}};
-    room.placements.push_back(track.timed({marker}, course.goal_step() + kStepsToDrop));
+    room.placements.push_back(layout.timed({marker}, course.goal_step() + kStepsToDrop));
   } else {
     room.placements.push_back({.id = finish, .position = kFinishPlace});
   }

@@ -7,10 +7,10 @@
 
 namespace rebote {
 
-class Track {
+class Layout {
  public:
   // All three must outlive it.
-  Track(const Kit& kit, const Course& course, const std::vector<TimedCue>& cues);
+  Layout(const Kit& kit, const Course& course, const std::vector<TimedCue>& cues);
 
   // Adds the corridor and all that is in it. The ground comes first.
   void lay_into(Room& room) const;

@@ -1,4 +1,4 @@
-#include "content/track.h"
+#include "content/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,7 +45,7 @@ void add_once(Room& room, const std::vector<Placement>& fixtures) {
 
 }  // namespace
 
-Track::Track(const Kit& kit, const Course& course, const std::vector<TimedCue>& cues)
+Layout::Layout(const Kit& kit, const Course& course, const std::vector<TimedCue>& cues)
     : kit_(&kit), course_(&course), cues_(&cues) {
   speeds_.assign(course.goal_step() + 1, kStartingSpeed);
   for (const auto& [column, cue] : cues) {
@@ -56,28 +56,28 @@ Track::Track(const Kit& kit, const Course& course, const std::vector<TimedCue>& 
   for (double speed : speeds_) distances_.push_back(std::exchange(distance, distance + speed));
 }
 
-double Track::x_at(double step) const {
+double Layout::x_at(double step) const {
   const int whole = std::clamp(static_cast<int>(step), 0, course_->goal_step());
   // In whole pixels, so that neighbouring blocks meet exactly however far they have scrolled.
   return kPlayerX + std::round(distances_[whole] + (step - whole) * speeds_[whole]);
 }
 
-Placement Track::timed(const Piece& piece, double step) const {
+Placement Layout::timed(const Piece& piece, double step) const {
   Placement placement = piece.placement;
   placement.position.x += x_at(step - piece.early);
   return placement;
 }
 
-char Track::cell(int column, int row) const {
+char Layout::cell(int column, int row) const {
   if (row < 0 || row >= kRows) return kBlockCell;
   return column < 0 || column >= width() ? kEmptyCell : course_->columns[column][row];
 }
 
-bool Track::hangs(int column, int row) const {
+bool Layout::hangs(int column, int row) const {
   return cell(column, row - 1) == kBlockCell && cell(column, row + 1) != kBlockCell;
 }
 
-bool Track::is_clear_around(double x, double y) const {
+bool Layout::is_clear_around(double x, double y) const {
   constexpr double kElbowRoom = 70;
   const auto columns = std::views::iota(0, width());
   const auto first =
@@ -90,13 +90,13 @@ bool Track::is_clear_around(double x, double y) const {
   return true;
 }
 
-Placement Track::covering(ClassId id, const Patch& patch) const {
+Placement Layout::covering(ClassId id, const Patch& patch) const {
   return filling(id, {edge_of(patch.left), kCeilingY + patch.top * kRowHeight, edge_of(patch.right),
                       kCeilingY + patch.bottom * kRowHeight});
 }
 
 template <typename Visit>
-void Track::each_span(std::string_view group, Visit visit) const {
+void Layout::each_span(std::string_view group, Visit visit) const {
   const auto in_group = [group](const TimedCue& timed_cue) { return timed_cue.cue.group == group; };
   for (auto at = std::ranges::find_if(*cues_, in_group); at != cues_->end();) {
     const auto next = std::find_if(at + 1, cues_->end(), in_group);
@@ -106,7 +106,7 @@ void Track::each_span(std::string_view group, Visit visit) const {
   }
 }
 
-void Track::lay_into(Room& room) const {
+void Layout::lay_into(Room& room) const {
   lay_slabs(room);
   lay_backdrop(room);
   each_span("blocks", [&](const Cue& cue, int from, int to) {
@@ -119,7 +119,7 @@ void Track::lay_into(Room& room) const {
   lay_progress_markers(room);
 }
 
-void Track::lay_slabs(Room& room) const {
+void Layout::lay_slabs(Room& room) const {
   const double goal = x_at(course_->goal_step());
   room.placements.insert(
       room.placements.begin(),
@@ -127,7 +127,7 @@ void Track::lay_slabs(Room& room) const {
        filling(O_C_PISO_02, {kSlabStart, kCeilingY - kSlabThickness, goal + kCeilingOverhang, kCeilingY})});
 }
 
-void Track::lay_backdrop(Room& room) const {
+void Layout::lay_backdrop(Room& room) const {
   // What is there from the first column is also there behind the player.
   const auto start_of = [&](int column) { return column == 0 ? 0 : edge_of(column); };
   each_span("wall", [&](const Cue& cue, int from, int to) {
@@ -147,7 +147,7 @@ void Track::lay_backdrop(Room& room) const {
 }
 
 // Each upright run of block cells, joined with the equal runs in the columns after it.
-void Track::lay_blocks(Room& room, ClassId id, int from, int to) const {
+void Layout::lay_blocks(Room& room, ClassId id, int from, int to) const {
   const auto run_end = [&](int column, int top) {
     if (top > 0 && cell(column, top - 1) == kBlockCell) return top;
     while (top < kRows && cell(column, top) == kBlockCell) ++top;
@@ -166,7 +166,7 @@ void Track::lay_blocks(Room& room, ClassId id, int from, int to) const {
 
 // A floor met from the side stops nothing, so a hazard fills each block. A form that comes from above or
 // below is put back before it is tested against that. Its teeth show only where the side lies open.
-void Track::face_wall(Room& room, const Patch& block) const {
+void Layout::face_wall(Room& room, const Patch& block) const {
   const auto is_covered = [&](int row) { return cell(block.left - 1, row) == kBlockCell; };
   for (Patch part = block; part.top < block.bottom; part.top = part.bottom) {
     part.bottom = part.top + 1;
@@ -176,7 +176,7 @@ void Track::face_wall(Room& room, const Patch& block) const {
   }
 }
 
-void Track::lay_glyph(Room& room, int column, int row) const {
+void Layout::lay_glyph(Room& room, int column, int row) const {
   const char character = cell(column, row);
   const auto found = kit_->legend.find(character);
   if (found == kit_->legend.end()) return;
@@ -211,7 +211,7 @@ void Track::lay_glyph(Room& room, int column, int row) const {
   add_once(room, glyph.fixtures);
 }
 
-void Track::lay_cue(Room& room, const TimedCue& timed_cue) const {
+void Layout::lay_cue(Room& room, const TimedCue& timed_cue) const {
   const auto& [column, cue] = timed_cue;
   const double step = course_->time_of(column);
   for (const Piece& piece : cue.pieces) room.placements.push_back(timed(piece, step));
@@ -226,7 +226,7 @@ void Track::lay_cue(Room& room, const TimedCue& timed_cue) const {
 }
 
 // Each marker meets the row's head where the markers before it have left it.
-void Track::lay_progress_markers(Room& room) const {
+void Layout::lay_progress_markers(Room& room) const {
   const auto head = std::ranges::find(room.placements, O_ADVANCE_HEAD, &Placement::id);
   if (head == room.placements.end()) return;
   Placement marker = {
