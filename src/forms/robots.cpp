@@ -38,12 +38,19 @@ void define_walker(Classes& classes, const Robot& robot) {
                           {O_ORBE_VERDE, -35 * up, robot.twin}});
 }
 
+// Not in the side of a wall: changing class in every step would carry a held robot past the wall's teeth.
+Handler end_flight(const Robot& robot) {
+  return [walker = robot.walker](Actor self) {
+    if (self.is_free(0, 0)) self.become(walker);
+  };
+}
+
 // A flyer keeps the gravity it had as a walker, so one that takes off straight from a landing climbs slower.
 void define_flyer(Classes& classes, const Robot& robot) {
   Definition flyer = define_form(classes, robot.flyer, kNormalSize, robot.flyer_skins, kNoTrail);
   flyer.on(Moment::step, move(robot.gravity > 0 ? kUp : kDown, 16))
       .on(release(Button::left), become(robot.walker))
-      .on_contact(robot.floors, become(robot.walker))
+      .on_contact(robot.floors, end_flight(robot))
       .on_contact(kHazards, die_with(kVioletFirework));
   // The same for both sides. The flight overrides them unless the button is let go in the very next step.
   answer_springs(flyer, {{O_SALTO_NORMAL, -35},

@@ -148,6 +148,17 @@ TEST(Robot, CoastsAfterAReleaseAndClimbsSlowerStraightFromALanding) {
   EXPECT_GE(corridor.form().box().top, kCeilingY);
 }
 
+TEST(Robot, DiesOnAWallThoughTheButtonIsHeld) {
+  Corridor corridor(O_ROBOT);
+  corridor.settle();
+  corridor.down();
+  corridor.step(4);
+  corridor.bring(O_PISO_01);
+  corridor.bring(O_ENEMIGO_07);
+  corridor.step();
+  EXPECT_EQ(corridor.count(O_MUERTE), 1);
+}
+
 TEST(Ship, LosesInFiveStepsWhatItGainedInFour) {
   Corridor corridor(O_NAVE);
   corridor.down();

@@ -32,7 +32,8 @@ std::optional<std::string> play_out(Attempt& attempt, const Course& course, Move
     bool is_inside = false;
     attempt.each_nearby(kForms, [&](const Instance& form) {
       const bool is_dropping_in = attempt.clock() > course.goal_step();
-      if (!is_dropping_in && (form.position.y < kCeilingY || form.position.y > kGroundY)) {
+      const Point at = form.position;
+      if (!is_dropping_in && (at.x < 0 || at.y < kCeilingY || at.y > kGroundY)) {
         fault = "a form leaves the corridor";
       }
       attempt.each_nearby(kFloors, [&](const Instance& wall) {
