@@ -119,7 +119,8 @@ TEST(Driver, AQuestionTakesTheQueuedAnswerOrElseNo) {
   run(driver, {"blank object291", "state"});
   const auto press_escape = [&] { return run(driver, {"down escape", "up escape", "step 2", "state"}); };
   const json refused = press_escape();
-  EXPECT_THAT(refused["events"].get<std::vector<std::string>>(), ElementsAre("question:EXIT GAME?", "message::v"));
+  EXPECT_THAT(refused["events"].get<std::vector<std::string>>(),
+              ElementsAre("question:EXIT GAME?", "message::v"));
   EXPECT_EQ(refused["ended"], false);
   run(driver, {"answer yes"});
   EXPECT_EQ(press_escape()["ended"], true);
