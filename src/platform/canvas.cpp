@@ -1,9 +1,10 @@
 #include "platform/canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <span>
+
+#include "platform/coverage.h"
 
 namespace rebote {
 namespace {
@@ -57,7 +58,8 @@ Image Canvas::upload(SDL_Surface& surface) const {
   const Surface copy(check(SDL_ConvertSurfaceFormat(&surface, kFormat, 0), "cannot convert a picture"));
   const std::span pixels(static_cast<const Uint32*>(copy->pixels), copy->h * copy->pitch / sizeof(Uint32));
   Image image = {make_texture(renderer_, SDL_TEXTUREACCESS_STATIC, copy->w, copy->h),
-                 std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; })};
+                 std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; }),
+                 coverage_of(*copy)};
   // Otherwise filtering would draw the black of clear texels into every bright edge.
   if (!software_ && !image.opaque) {
     SDL_PremultiplyAlpha(copy->w, copy->h, kFormat, copy->pixels, copy->pitch, kFormat, copy->pixels,
@@ -83,20 +85,29 @@ void Canvas::draw(const Image& image, const Box& part, const Box& place, const P
   const SDL_Color colour = {channel(0), channel(8), channel(16), static_cast<Uint8>(alpha * 0xff)};
 
   // Neighbours give the very same corners, so no pixel falls between two tiles.
-  const auto corner = [&](double Box::*x, double Box::*y) {
+  const auto vertex = [&](double u, double v) {
     const auto pixel = [this](double at) { return static_cast<float>(software_ ? std::round(at) : at); };
-    const Point at = pose.apply({place.*x, place.*y});
+    const Point at = pose.apply({std::lerp(place.left, place.right, (u - part.left) / part.width()),
+                                 std::lerp(place.top, place.bottom, (v - part.top) / part.height())});
     return SDL_Vertex{{pixel(at.x * density_.x), pixel(at.y * density_.y)},
                       colour,
-                      {static_cast<float>(part.*x), static_cast<float>(part.*y)}};
+                      {static_cast<float>(u), static_cast<float>(v)}};
   };
-  const std::array corners = {corner(&Box::left, &Box::top), corner(&Box::right, &Box::top),
-                              corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)};
-  constexpr std::array kTriangles = {0, 1, 2, 0, 2, 3};
+  vertices_.clear();
+  for (const Box& covered : image.coverage) {
+    const Box box = {std::max(covered.left, part.left), std::max(covered.top, part.top),
+                     std::min(covered.right, part.right), std::min(covered.bottom, part.bottom)};
+    if (box.width() <= 0 || box.height() <= 0) continue;
+    const SDL_Vertex first = vertex(box.left, box.top);
+    const SDL_Vertex opposite = vertex(box.right, box.bottom);
+    vertices_.insert(vertices_.end(), {first, vertex(box.right, box.top), opposite, first, opposite,
+                                       vertex(box.left, box.bottom)});
+  }
+  if (vertices_.empty()) return;
 
   SDL_SetTextureBlendMode(image.texture.get(), blend_mode(image, paint));
-  SDL_RenderGeometry(renderer_, image.texture.get(), corners.data(), corners.size(), kTriangles.data(),
-                     kTriangles.size());
+  SDL_RenderGeometry(renderer_, image.texture.get(), vertices_.data(), static_cast<int>(vertices_.size()),
+                     nullptr, 0);
   ++copies_;
 }
 
@@ -106,7 +117,8 @@ void Canvas::fill(const Box& place, const Pose& pose, const Paint& paint) {
 
 const Image& Canvas::capture(const std::function<void()>& draw_view) {
   if (!capture_.texture) {
-    capture_ = {make_texture(renderer_, SDL_TEXTUREACCESS_TARGET, viewport_.w, viewport_.h), true};
+    capture_ = {
+        make_texture(renderer_, SDL_TEXTUREACCESS_TARGET, viewport_.w, viewport_.h), true, {kWholeImage}};
   }
   SDL_SetRenderTarget(renderer_, capture_.texture.get());
   SDL_RenderClear(renderer_);

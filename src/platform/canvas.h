@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/sdl.h"
 #include "platform/view.h"
@@ -15,6 +16,7 @@ inline constexpr Box kWholeImage = {0, 0, 1, 1};
 struct Image {
   Texture texture;
   bool opaque = false;
+  std::vector<Box> coverage;
 };
 
 struct Paint {
@@ -53,6 +55,7 @@ class Canvas {
   int copies_ = 0;
   Image white_;
   Image capture_;
+  std::vector<SDL_Vertex> vertices_;  // kept between calls only for its memory
 };
 
 }  // namespace rebote

@@ -8,6 +8,7 @@ namespace {
 constexpr int kTextSizes[] = {34, 24, 19, 15, 12};
 constexpr int kWidestText = 620;
 constexpr double kTallestText = 290;
+constexpr std::size_t kLongestLine = 80;
 constexpr std::size_t kLongestExclamation = 30;  // what is longer is prose, and is set smaller
 
 constexpr double kMargin = 34;
@@ -17,9 +18,13 @@ constexpr Box kButton = Box::centred(136, 52);
 constexpr int kLabelSize = 24;
 
 Caption fit_text(std::string_view text, Lettering& lettering) {
-  Caption caption = {.text = std::string(text), .wrap = kWidestText};
+  Caption caption = {std::string(text)};
   for (int size : kTextSizes | std::views::drop(text.size() > kLongestExclamation ? 1 : 0)) {
     caption.size = size;
+    // A text that wraps takes its whole width, however short it is.
+    caption.wrap = 0;
+    if (text.size() > kLongestLine || lettering.measure(caption).width() > kWidestText)
+      caption.wrap = kWidestText;
     if (lettering.measure(caption).height() <= kTallestText) break;
   }
   return caption;

@@ -7,7 +7,7 @@
 
 namespace rebote {
 
-void run_loop(Game& game, const Host& host, Window& window, Mixer* mixer) {
+void run_loop(const Content& content, Game& game, const Host& host, Window& window, Mixer* mixer) {
   using Clock = std::chrono::steady_clock;
   const World& world = game.world;
   Pace pace;
@@ -29,7 +29,8 @@ void run_loop(Game& game, const Host& host, Window& window, Mixer* mixer) {
       window.present();
     }
     window.painter.read_ahead();
-    window.rest();
+    const bool in_menu = content.courses[number(world.room)].columns.empty();
+    window.rest(in_menu);
   }
 }
 

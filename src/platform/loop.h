@@ -7,6 +7,6 @@
 namespace rebote {
 
 // Returns when the game ends or the window is closed. `mixer` is null where there is no sound.
-void run_loop(Game& game, const Host& host, Window& window, Mixer* mixer);
+void run_loop(const Content& content, Game& game, const Host& host, Window& window, Mixer* mixer);
 
 }  // namespace rebote

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace rebote {
@@ -10,6 +11,7 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kUsualRefreshRate = 60;
+constexpr double kThriftyShareOfCore = 0.4;
 
 void shrink_to_desktop(SDL_Window* window) {
   SDL_Rect desktop{};
@@ -57,13 +59,19 @@ std::vector<SDL_Keycode> Window::listen(const Pose& view) {
   return keys;
 }
 
-void Window::rest() {
+void Window::rest(bool thrifty) {
   SDL_DisplayMode display{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(screen_.window()), &display);
   const int rate = display.refresh_rate > 0 ? display.refresh_rate : kUsualRefreshRate;
   // A little short, so that it never costs a frame where vsync does work.
-  std::this_thread::sleep_until(frame_began_ + std::chrono::duration<double>(0.95 / rate));
+  double seconds = 0.95 / rate;
+  if (thrifty) {
+    const double work = static_cast<double>(std::clock() - work_before_frame_) / CLOCKS_PER_SEC;
+    seconds = std::max(seconds, std::min(work / kThriftyShareOfCore, 1.0 / kStepsPerSecond));
+  }
+  std::this_thread::sleep_until(frame_began_ + std::chrono::duration<double>(seconds));
   frame_began_ = std::chrono::steady_clock::now();
+  work_before_frame_ = std::clock();
 }
 
 }  // namespace rebote

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "platform/controls.h"
@@ -29,12 +30,14 @@ class Window {
 
   // Shows what has been painted.
   void present() { SDL_RenderPresent(screen_.renderer()); }
-  // Sleeps out the rest of the display's frame, where vsync has not done so.
-  void rest();
+  // Sleeps out the rest of the display's frame, where vsync has not done so. Where drawing is hard work for
+  // the processor, a thrifty rest goes on for up to a step.
+  void rest(bool thrifty);
 
  private:
   bool closed_ = false;
   std::chrono::steady_clock::time_point frame_began_;
+  std::clock_t work_before_frame_ = 0;
 };
 
 }  // namespace rebote

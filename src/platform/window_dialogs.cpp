@@ -37,7 +37,7 @@ bool WindowDialogs::await_answer(DialogBox& box, const std::function<void()>& dr
   while (!answer && !window_->closed()) {
     draw();
     window_->present();
-    window_->rest();
+    window_->rest(true);
     SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
 
     for (SDL_Keycode key : window_->listen(upright)) {
