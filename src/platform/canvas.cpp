@@ -59,7 +59,7 @@ Image Canvas::upload(SDL_Surface& surface) const {
   const std::span pixels(static_cast<const Uint32*>(copy->pixels), copy->h * copy->pitch / sizeof(Uint32));
   Image image = {make_texture(renderer_, SDL_TEXTUREACCESS_STATIC, copy->w, copy->h),
                  std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel >> 24 == SDL_ALPHA_OPAQUE; }),
-                 coverage_of(*copy)};
+                 coverage_of(*copy), pixels.size_bytes()};
   // Otherwise filtering would draw the black of clear texels into every bright edge.
   if (!software_ && !image.opaque) {
     SDL_PremultiplyAlpha(copy->w, copy->h, kFormat, copy->pixels, copy->pitch, kFormat, copy->pixels,

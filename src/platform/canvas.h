@@ -17,6 +17,7 @@ struct Image {
   Texture texture;
   bool opaque = false;
   std::vector<Box> coverage;
+  std::size_t bytes = 0;
 };
 
 struct Paint {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rebote {
 namespace {
@@ -45,13 +46,26 @@ Gallery::Gallery(const Content& content, Canvas& canvas) : content_(&content), c
 }
 
 const Image& Gallery::image(SpriteId id, std::size_t drawing) {
-  Image& image = entries_[number(id)].images[drawing];
+  Entry& entry = entries_[number(id)];
+  entry.last_use = ++uses_;
+  Image& image = entry.images[drawing];
   if (!image.texture) {
     const std::string file = content_->image_file(id, drawing);
     const Surface surface(check(IMG_Load(file.c_str()), "cannot read " + file));
     image = canvas_->upload(*surface);
+    bytes_ += image.bytes;
+    make_room();
   }
   return image;
+}
+
+void Gallery::make_room() {
+  while (bytes_ > kMostBytes) {
+    Entry& oldest = *std::ranges::min_element(entries_, {}, &Entry::last_use);
+    if (oldest.last_use == uses_) return;  // the one being drawn
+    for (Image& image : oldest.images) bytes_ -= std::exchange(image, {}).bytes;
+    oldest.last_use = kUnread;
+  }
 }
 
 bool Gallery::read_ahead(SpriteId sprite) {

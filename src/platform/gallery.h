@@ -21,6 +21,9 @@ struct Figure {
 
 class Gallery {
  public:
+  // The memory that its images may take. Those longest unseen make way.
+  static constexpr std::size_t kMostBytes = 120 << 20;
+
   // Both must outlive it.
   Gallery(const Content& content, Canvas& canvas);
 
@@ -32,19 +35,26 @@ class Gallery {
   // An image is read when it is first drawn, or before by this. Each call reads at most one of the sprite and
   // those over it; false when none was left.
   bool read_ahead(SpriteId sprite);
+  std::size_t bytes() const { return bytes_; }
 
  private:
+  static constexpr std::uint64_t kUnread = UINT64_MAX;
+
   struct Entry {
     std::vector<Image> images;
     SpriteId over = SpriteId::none;
+    std::uint64_t last_use = kUnread;
   };
 
   const Image& image(SpriteId id, std::size_t drawing);
+  void make_room();
   void draw_layer(SpriteId id, const Figure& figure);
 
   const Content* content_;
   Canvas* canvas_;
   std::vector<Entry> entries_;  // by SpriteId
+  std::uint64_t uses_ = 0;
+  std::size_t bytes_ = 0;
   // Kept between calls only for their memory.
   std::vector<Slice> columns_;
   std::vector<Slice> rows_;

@@ -22,6 +22,16 @@ void shrink_to_desktop(SDL_Window* window) {
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+void fill_display(SDL_Window* window) {
+  // With no window manager, nobody else would give the window its size.
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_SetWindowPosition(window, display.x, display.y);
+  }
+  SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void set_icon(SDL_Window* window, const Content& content) {
   const SpriteId sprite = content.find_sprite("window_icon");
   if (sprite == SpriteId::none) return;
@@ -37,7 +47,7 @@ Window::Window(const Content& content, bool fullscreen)
   set_icon(window, content);
   shrink_to_desktop(window);
   SDL_SetWindowMinimumSize(window, kViewWidth / 4, kViewHeight / 4);
-  if (fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (fullscreen) fill_display(window);
   // Nothing is typed here, and an input method would swallow the letter keys.
   SDL_StopTextInput();
   SDL_ShowWindow(window);

@@ -83,6 +83,16 @@ TEST(Painter, TurnsTheRoomAsThePointerExpectsAndLeavesPinnedThingsUpright) {
   }
 }
 
+TEST(Gallery, StaysWithinItsMemoryAndReadsAgainWhatItHasDropped) {
+  const Screen screen(Screen::Mode::offscreen, kViewWidth, kViewHeight);
+  Canvas canvas(screen.renderer());
+  Gallery gallery(shipped_content(), canvas);
+  for (std::size_t sprite = 0; sprite < shipped_content().sprites.size(); ++sprite) {
+    while (gallery.read_ahead(static_cast<SpriteId>(sprite))) ASSERT_LE(gallery.bytes(), Gallery::kMostBytes);
+  }
+  EXPECT_TRUE(gallery.read_ahead(shipped_content().background(1)));
+}
+
 TEST(View, TurnsSmoothlyAndTheShortWay) {
   const Eased<double> angle = {.value = 90, .before = 360, .since = 50};
   EXPECT_EQ(view_pose(angle, 50).clockwise, 0);
