@@ -26,7 +26,7 @@ class Fingerprint {
 
 // Equal for two attempts whose futures are nearly the same.
 std::uint64_t fingerprint(const Attempt& attempt, Hand hand) {
-  static const ClassSet kTelling = players() | kOrbs | O_BOLAS_APRETAR;
+  static const ClassSet kTelling = players() | kOrbs | O_BOLAS_APRETAR | O_VACIO_27;
   Fingerprint print;
   print.add(attempt.clock() * 4 + static_cast<int>(number(hand)));
   attempt.each_nearby(kTelling, [&](const Instance& instance) {
