@@ -25,9 +25,11 @@ bool overlaps_solid(World& world, const Box& box, Slot except) {
 void Actor::become(ClassId id) const {
   if (id == (*this)->id) return;
   World& world = stage_->world;
-  // Between classes of one shape, what the room did to the box is kept.
+  // How the room stretched or hung it is kept only between classes of one shape.
   const Box& shape = world.rules->classes[id].shape;
-  world.roster.change_class(slot_, id, shape == rules().shape ? (*this)->shape : shape);
+  const bool same_shape = shape == rules().shape;
+  if (!same_shape) (*this)->flipped = false;
+  world.roster.change_class(slot_, id, same_shape ? (*this)->shape : shape);
   show(world.rules->resources.looks[number(id)].sprite);
 }
 
@@ -37,7 +39,9 @@ void Actor::show(SpriteId sprite) const {
 }
 
 void Actor::run(Moment moment) const {
-  for (const Handler& handler : rules().at(moment)) handler(*this);
+  for (const Handler& handler : rules().at(moment)) {
+    if ((*this)->alive) handler(*this);
+  }
 }
 
 bool Actor::is_under(const Pointer& pointer) const {

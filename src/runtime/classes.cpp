@@ -6,6 +6,13 @@
 
 namespace rebote {
 
+const InputRule* Class::input_rule(Gesture gesture, Turn turn) const {
+  for (const InputRule& rule : inputs) {
+    if (rule.gesture == gesture && rule.turn == turn) return &rule;
+  }
+  return nullptr;
+}
+
 Definition& Definition::edit(const std::function<void(Class&)>& change) {
   for (ClassId id : ids_) change(classes_->table_[number(id)]);
   for (ClassId id : classes_->scenery_ & classes_->reactive_) {
@@ -55,7 +62,10 @@ Definition& Definition::on(Moment moment, const Handler& handler) {
 }
 
 Definition& Definition::on(Gesture gesture, const Handler& handler, Turn turn) {
-  return edit([&](Class& c) { c.inputs.push_back({gesture, turn, handler}); });
+  return edit([&](Class& c) {
+    if (c.input_rule(gesture, turn)) throw std::logic_error("two handlers for one gesture");
+    c.inputs.push_back({gesture, turn, handler});
+  });
 }
 
 Definition& Definition::on_contact(const ClassSet& partners, const ContactHandler& handler) {

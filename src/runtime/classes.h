@@ -78,11 +78,13 @@ struct Class {
   std::function<int(const Progress&)> shown_number;  // drawn in place of a sprite
 
   const std::vector<Handler>& at(Moment moment) const { return handlers[number(moment)]; }
+  const InputRule* input_rule(Gesture gesture, Turn turn) const;
 };
 
 class Classes;
 
-// Adds to one class, or to many alike. Handlers for the same moment run in the order given.
+// Adds to one class, or to many alike. Handlers for the same moment run in the order given; a gesture or a
+// partner has only one, and a second is refused.
 class Definition {
  public:
   Definition(Classes& classes, const ClassSet& ids) : classes_(&classes), ids_(ids) {}
@@ -122,7 +124,7 @@ class Classes {
  private:
   friend Definition;
 
-  std::vector<Class> table_{kClassLimit};
+  std::vector<Class> table_ = std::vector<Class>(kClassLimit);
   ClassSet solids_;
   ClassSet scenery_;
   ClassSet reactive_;

@@ -10,10 +10,7 @@ namespace rebote {
 namespace {
 
 void announce(Stage& stage, Moment moment) {
-  for (Slot slot = 0, end = stage.world.roster.size(); slot < end; ++slot) {
-    const Actor actor(stage, slot);
-    if (actor->alive) actor.run(moment);
-  }
+  for (Slot slot = 0, end = stage.world.roster.size(); slot < end; ++slot) Actor(stage, slot).run(moment);
 }
 
 // Visits those on the list as it stands now; handlers may add to it meanwhile.

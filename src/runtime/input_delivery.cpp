@@ -1,6 +1,7 @@
 #include "runtime/input_delivery.h"
 
-#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "runtime/actor.h"
 
@@ -36,10 +37,7 @@ void deliver(Stage& stage, Turn turn, const std::vector<Delivery>& deliveries) {
   for (const Delivery& delivery : deliveries) {
     const Actor actor(stage, delivery.slot);
     if (!actor->alive) continue;
-    const std::vector<InputRule>& rules = actor.rules().inputs;
-    const auto rule = std::ranges::find_if(
-        rules, [&](const InputRule& r) { return r.gesture == delivery.gesture && r.turn == turn; });
-    if (rule != rules.end()) rule->handler(actor);
+    if (const InputRule* rule = actor.rules().input_rule(delivery.gesture, turn)) rule->handler(actor);
   }
 }
 
@@ -55,8 +53,8 @@ void deliver_input(Stage& stage) {
   for (std::size_t button = 0; button < kButtonCount; ++button) {
     for (Edge edge : {Edge::press, Edge::hold, Edge::release}) {
       const Gesture gesture = {static_cast<Button>(button), edge};
-      if (stage.input.has(gesture.button, edge))
-        deliver(stage, Turn::play, address(stage, Turn::play, gesture));
+      if (!stage.input.has(gesture.button, edge)) continue;
+      deliver(stage, Turn::play, address(stage, Turn::play, gesture));
     }
   }
 }

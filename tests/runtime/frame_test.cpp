@@ -60,6 +60,33 @@ TEST_F(Runtime, DeliversAPressOnceThroughASwap) {
   EXPECT_THAT(notes, ElementsAre("B steps"));
 }
 
+TEST_F(Runtime, RunsNoFurtherHandlerOfAMomentOnWhatIsGone) {
+  classes.define(kA).on(Moment::step, in_turn(destroy_self, note("first"))).on(Moment::step, note("second"));
+  game.put(kA, {});
+  game.step();
+  EXPECT_THAT(notes, ElementsAre("first"));
+}
+
+TEST_F(Runtime, RefusesAHandlerThatWouldNeverRun) {
+  Definition definition = classes.define(kA).on(kPressOver, stand_still).on_contact(kB, stand_still);
+  EXPECT_THROW(definition.on(kPressOver, destroy_self), std::logic_error);
+  EXPECT_THROW(definition.on_contact({kB, kC}, destroy_self), std::logic_error);
+}
+
+TEST_F(Runtime, KeepsWhatTheRoomDidToABoxOnlyInASwapBetweenEqualShapes) {
+  constexpr Box kOther = {-5, 0, 5, 20};
+  classes.define(kA).on(Moment::step, become(kB));
+  classes.define(kB).on(Moment::begin_step, become(kC));
+  classes.define(kC).shape(kOther);
+  game.blank({{.id = kA, .size = {300, 0}, .flipped = true}});
+  game.step();
+  EXPECT_EQ(game.the(kB).shape.width(), 300);
+  EXPECT_TRUE(game.the(kB).flipped);
+  game.step();
+  EXPECT_EQ(game.the(kC).shape, kOther);
+  EXPECT_FALSE(game.the(kC).flipped);
+}
+
 TEST_F(Runtime, MovesToContactWithoutALimitOnlyIfSomethingIsInTheWay) {
   classes.define(kA).on(Moment::create,
                         in_turn(move(kDown, 1), [](Actor self) { self.move_to_contact(Actor::kNoLimit); }));
