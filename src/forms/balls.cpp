@@ -46,7 +46,7 @@ constexpr Ball kBalls[] = {
 // clang-format on
 
 Springs springs_of(const Ball& ball) {
-  const double up = ball.gravity > 0 ? -1 : 1;
+  const double up = up_against(ball.gravity);
   return {{O_SALTO_NORMAL, 40 * up},
           {O_SALTO_GRAVEDAD, 35 * up, ball.twin},
           {O_SALTO_CORTO, 20 * up},
@@ -75,8 +75,8 @@ Definition define_ball(Classes& classes, const Ball& ball, const Springs& spring
       .on_contact(kHazards, die_with(ball.firework));
 }
 
-// A ball that also jumps on the up arrow, and that nothing can slam down or launch. Once flipped, it is an
-// ordinary ball.
+// A ball that also jumps on the up arrow, and passes the forced pads and the purple orb. Once flipped, it is
+// an ordinary ball.
 void define_star(Classes& classes) {
   constexpr ClassSet kIgnored = {O_SALTO_OBLIGATORIO_ARRIBA, O_SALTO_OBLIGATORIO_ABAJO, O_ORBE_MORADO};
   Ball star = kBall;

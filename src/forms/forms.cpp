@@ -15,6 +15,7 @@ void define_trails(Classes& classes) {
       .layer(layer::kTrail)
       .on_contact(O_KILL_LINE, destroy_self);
   classes.define({O_ESTELA_ARANA, O_ESTELA_ANTIARANA}).on(Moment::animation_end, destroy_self);
+  // Only for one that a room places: a wave gives its pieces a speed of its own.
   classes.define({O_ESTELA_WAVE, O_ESTELA_ANTIWAVE}).on(Moment::create, move(kLeft, 40));
 }
 

@@ -1,7 +1,8 @@
+#include <optional>
+
 #include "forms/families.h"
 #include "forms/mechanics.h"
 #include "forms/springs.h"
-#include "runtime/handlers.h"
 
 namespace rebote {
 namespace {
@@ -11,8 +12,7 @@ struct GravityBall {
   ClassId twin;
   Skins skins;
   double gravity;
-  // Lifts it off its floor as it flips: with a floor just below, even the twin's upward gravity would not
-  // act.
+  // Its speed as it flips. Without it the floor just below would keep the twin's upward gravity off.
   std::optional<double> push_off;
   ClassSet floors = kFloorsAndBlock;
   Trail trail = kNoTrail;
@@ -56,7 +56,7 @@ void define_gravity_balls(Classes& classes) {
   for (const GravityBall& ball : kGravityBalls) {
     Definition form = define_gravity_ball(classes, ball, kNormalSize);
     form.on(press(Button::left), when_standing(ball.gravity, flip(ball)));
-    const double up = ball.gravity > 0 ? -1 : 1;
+    const double up = up_against(ball.gravity);
     answer_springs(form, {{O_SALTO_NORMAL, 30 * up},
                           {O_SALTO_CORTO, 20 * up},
                           {O_ORBE_AMARILLO, 30 * up},

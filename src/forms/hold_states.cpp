@@ -15,21 +15,17 @@ struct HoldState {
   ClassSet loosened_by;  // hazards that end the hold, and leave the killing to the released form
 };
 
+constexpr ClassSet kHoldHazards = ClassSet::range(O_ENEMIGO_05, O_ENEMIGO_10);
+constexpr ClassSet kLooseningHazards = {O_ENEMIGO_05, O_ENEMIGO_09, O_ENEMIGO_10};
+
 constexpr HoldState kHolds[] = {
     {O_NEGRO_BALL, O_BALL, kNormalSize, kBallSkins, {O_ESTELA_HOLD}},
     {O_NEGRO_ANTIBALL, O_ANTIBALL, kNormalSize, kBallSkins, {O_ESTELA_HOLD}},
     {O_NEGRO_BALL_GRAVITY, O_BALL_GRAVITY, kNormalSize, {}, {O_ESTELA_BALL_GRAVITY}},
     {O_NEGRO_ANTIBALL_GRAVITY, O_ANTIBALL_GRAVITY, kNormalSize, {}, {O_ESTELA_BALL_GRAVITY}},
     {O_NEGRO_MINI_BALL, O_MINI_BALL, kMiniSize, kMiniBallSkins, kNoTrail},
-    {O_NEGRO_MINI_ANTIBALL,
-     O_MINI_ANTIBALL,
-     kMiniSize,
-     kMiniBallSkins,
-     kNoTrail,
-     {O_ENEMIGO_05, O_ENEMIGO_09, O_ENEMIGO_10}},
+    {O_NEGRO_MINI_ANTIBALL, O_MINI_ANTIBALL, kMiniSize, kMiniBallSkins, kNoTrail, kLooseningHazards},
 };
-
-constexpr ClassSet kHoldHazards = ClassSet::range(O_ENEMIGO_05, O_ENEMIGO_10);
 
 }  // namespace
 

@@ -23,8 +23,6 @@ Definition define_form(Classes& classes, ClassId id, const Box& shape, Skins ski
   return define_player(classes, id, shape, skins, trail).on_contact(O_DESTRUYE_PERSONAJE, destroy_self);
 }
 
-bool is_standing(Actor form, double gravity) { return !form.is_free(0, gravity > 0 ? 1 : -1); }
-
 void change_form(Actor form, ClassId into) {
   const bool was_free = form.is_free(0, 0);
   form.become(into);
@@ -47,8 +45,8 @@ Handler fall_no_faster_than(double speed) {
 }
 
 Handler when_standing(double gravity, const Handler& act) {
-  return [gravity, act](Actor self) {
-    if (is_standing(self, gravity)) act(self);
+  return [down = -up_against(gravity), act](Actor self) {
+    if (!self.is_free(0, down)) act(self);
   };
 }
 

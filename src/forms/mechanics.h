@@ -35,11 +35,12 @@ inline constexpr Trail kNoTrail = {.speed = 0};
 
 // Gives the class its box, skins and trail.
 Definition define_player(Classes& classes, ClassId id, const Box& shape, Skins skins, Trail trail);
-// The same, for all that the remover takes away.
+// The same, and the remover takes it away. Only hold states and inert forms are safe from that.
 Definition define_form(Classes& classes, ClassId id, const Box& shape, Skins skins, Trail trail);
 
-// Whether something solid lies on the side to which `gravity` pulls.
-bool is_standing(Actor form, double gravity);
+// Along y, the way in which a form with that gravity jumps: -1, or 1 if it is upside down.
+constexpr double up_against(double gravity) { return gravity > 0 ? -1 : 1; }
+
 // A class swap that keeps a form which grows from growing into the floor or ceiling beside it.
 void change_form(Actor form, ClassId into);
 
@@ -47,6 +48,7 @@ void change_form(Actor form, ClassId into);
 Handler fall_with(double gravity);
 // Limits the downward speed only.
 Handler fall_no_faster_than(double speed);
+// Acts only while something solid lies on the side to which `gravity` pulls.
 Handler when_standing(double gravity, const Handler& act);
 Handler land_within(int pixels);
 Handler die_with(Firework firework);

@@ -28,7 +28,7 @@ void define_walker(Classes& classes, const Robot& robot) {
       .on(hold(Button::left), when_standing(robot.gravity, become(robot.flyer)))
       .on_contact(robot.floors, land_within(kShortLanding))
       .on_contact(kHazards, die_with(kVioletFirework));
-  const double up = robot.gravity > 0 ? -1 : 1;
+  const double up = up_against(robot.gravity);
   answer_springs(walker, {{O_SALTO_NORMAL, 35 * up},
                           {O_SALTO_CORTO, 20 * up},
                           {O_SALTO_OBLIGATORIO_ARRIBA, 35 * up},

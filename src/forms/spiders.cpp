@@ -38,7 +38,7 @@ Handler puff_smoke(double dy) {
 
 void define_spiders(Classes& classes) {
   for (const Spider& spider : kSpiderTwins) {
-    const double up = spider.gravity > 0 ? -1 : 1;
+    const double up = up_against(spider.gravity);
     const Handler flip = [twin = spider.twin](Actor self) { change_form(self, twin); };
     Definition form = define_form(classes, spider.id, spider.shape, {}, spider.trail);
     form.on(Moment::step, fall_with(spider.gravity))
