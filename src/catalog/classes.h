@@ -22,11 +22,13 @@ inline constexpr ClassSet kMarkers = ClassSet::range(O_VACIO_01, O_VACIO_30) - O
 inline constexpr ClassSet kSceneTriggers = ClassSet::range(O_TEMA_ROJO, O_EFECTO_005) |
                                            ClassSet::range(O_ROTACION_90, O_ROTACION_CONTINUA) |
                                            ClassSet::range(O_RESPLANDOR, O_RESPLADOR_X3);
+// The remover, the appearance object and the teleport axes.
+inline constexpr ClassSet kStageDoors = ClassSet::range(O_DESTRUYE_PERSONAJE, O_TELEPORT_EJE_Y);
 
 // All that travels with the level.
-inline constexpr ClassSet kScrollSet =
-    kDecorations | kBackWalls | kFloors | kPads | kOrbs | kHazards | kFormPortals | kSpeedPortals | kMarkers |
-    kSceneTriggers | ClassSet::range(O_DESTRUYE_PERSONAJE, O_TELEPORT_EJE_Y) | O_VACIO_27 | O_BOLAS_APRETAR;
+inline constexpr ClassSet kScrollSet = kDecorations | kBackWalls | kFloors | kPads | kOrbs | kHazards |
+                                       kFormPortals | kSpeedPortals | kMarkers | kSceneTriggers |
+                                       kStageDoors | O_VACIO_27 | O_BOLAS_APRETAR;
 static_assert(kScrollSet.size() == 190);
 
 // The pieces whose colour follows the level's theme.

@@ -1,7 +1,5 @@
 #include "frontend/buttons.h"
 
-#include <string>
-
 #include "runtime/handlers.h"
 #include "state/progress.h"
 
@@ -13,10 +11,6 @@ Definition define_pressable(Classes& classes, ClassId id, const ButtonLook& look
   return button.on(Moment::step, [normal = look.normal](Actor self) {
     if (!self.stage().input.held(Button::left)) self.show(normal);
   });
-}
-
-Handler tell(std::string_view message) {
-  return [text = std::string(message)](Actor self) { self.stage().host.dialogs.tell(text); };
 }
 
 Handler gate(int Progress::*amount, int least, RoomId room, std::string_view refusal) {

@@ -24,8 +24,6 @@ enum class Rebound { every_step, on_release };
 // It looks pressed from a press over it until the release, wherever the pointer goes meanwhile.
 Definition define_pressable(Classes& classes, ClassId id, const ButtonLook& look, Rebound rebound);
 
-Handler tell(std::string_view message);
-
 // Goes to the room once the player has that much of something, and refuses until then. Nothing is spent.
 Handler gate(int Progress::*amount, int least, RoomId room, std::string_view refusal);
 

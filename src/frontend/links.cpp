@@ -4,11 +4,11 @@
 #include <cctype>
 
 #include "catalog/classes.h"
-#include "frontend/buttons.h"
-#include "runtime/actor.h"
+#include "runtime/handlers.h"
 #include "state/ads.h"
 
 namespace rebote {
+
 bool is_web_address(std::string address) {
   if (std::ranges::any_of(address, [](unsigned char c) { return c == ' ' || std::iscntrl(c); })) return false;
   std::ranges::transform(address, address.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -32,8 +32,9 @@ Handler open_link(const Settings& settings, ClassId key) {
 
 void define_links(Classes& classes, const Settings& settings) {
   // The one link that is a main-menu button belongs to the carousel.
-  for (ClassId id : kLinkButtons - O_MUSICA_INICIA)
+  for (ClassId id : kLinkButtons - O_MUSICA_INICIA) {
     classes.define(id).on(kReleaseOver, open_link(settings, id));
+  }
   classes.define(O_MARCO_01).on(kReleaseOver, [](Actor self) { show_ad(self.stage()); });
 }
 

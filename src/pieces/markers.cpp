@@ -21,10 +21,9 @@ void advance_progress_row(Actor marker, Actor head) {
 
 void define_markers(Classes& classes) {
   const Handler leave = go_to(R_MENU_PRINCIPAL);
-  const Handler apologise = [](Actor self) { self.stage().host.dialogs.tell("COMING SOON D:"); };
   classes.define(O_COMING_SOON_TRIGGER).hidden();
   classes.define(O_VACIO_08)
-      .on_contact(O_COMING_SOON_TRIGGER, in_turn(apologise, leave))
+      .on_contact(O_COMING_SOON_TRIGGER, in_turn(tell("COMING SOON D:"), leave))
       .on(release(Button::escape), leave)
       .on(release(Button::backspace), leave);
 

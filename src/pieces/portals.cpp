@@ -76,8 +76,9 @@ void define_portals(Classes& classes) {
     Definition definition = classes.define(portal.id);
     definition.on_contact(kForms - portal.form - portal.also_ignores, change_into(portal.form));
     if (portal.skins.slot != 0) definition.on(Moment::create, select_skin(portal.skins));
-    if (kReskinnedEachPass.contains(portal.id))
+    if (kReskinnedEachPass.contains(portal.id)) {
       definition.on(Moment::animation_end, select_skin(portal.skins));
+    }
   }
   // The one portal that lets a form stay upside down as it grows.
   classes.define(C_BALL_GRAVITY).on_contact(O_MINI_ANTIBALL_GRAVITY, change_into(O_ANTIBALL_GRAVITY));

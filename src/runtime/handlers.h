@@ -1,6 +1,9 @@
 // Small handlers that classes of every kind use.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "runtime/actor.h"
 
 namespace rebote {
@@ -30,6 +33,10 @@ inline Handler set_blend(Colour colour) {
 
 inline Handler go_to(RoomId room) {
   return [room](Actor self) { self.stage().go_to(room); };
+}
+
+inline Handler tell(std::string_view message) {
+  return [text = std::string(message)](Actor self) { self.stage().host.dialogs.tell(text); };
 }
 
 // One after the other, as one handler.

@@ -24,11 +24,10 @@ void define_scroll(Classes& classes) {
   classes.define(kScrollSet - O_ORBE_NEGRO).on(Moment::create, move(kLeft, kStartingStep.speed));
   classes.define(O_ORBE_NEGRO).on(Moment::create, move(kLeft, kPlacedUsedOrbSpeed));
 
-  classes.define(kFormPortals | kSpeedPortals).shape(kGate).layer(layer::kPortal);
-  classes.define(kMarkers).shape(kGate).layer(layer::kSign);
-  classes.define(kSceneTriggers | ClassSet::range(O_DESTRUYE_PERSONAJE, O_TELEPORT_EJE_Y))
+  classes.define(kFormPortals | kSpeedPortals | kSceneTriggers | kStageDoors)
       .shape(kGate)
       .layer(layer::kPortal);
+  classes.define(kMarkers).shape(kGate).layer(layer::kSign);
   classes.define(kSceneTriggers).hidden();
 
   for (const SpeedStep& step : kSpeedSteps) {

@@ -1,7 +1,7 @@
 #include "state/state.h"
 
 #include "catalog/classes.h"
-#include "runtime/handlers.h"
+#include "runtime/actor.h"
 #include "state/progress.h"
 
 namespace rebote {
