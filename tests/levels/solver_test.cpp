@@ -32,7 +32,7 @@ TEST(Solver, FindsWhatIsWrongWithALevel) {
       {4, "'.... .... .... .... ....'", "without ever moving the hand"},
       {4, "'..^. .... .... .... ....'", "without ever moving the hand"},
       {4, "'..ww wwww .... .... ....'", "cannot be won on the beat, at stretch 1, beat 0."},
-      {14, roof + "..^^ .... .... .... ....'''", "cannot be won with slack 14"},
+      {8, roof + ".XX. .... .... .... ....'''", "cannot be won with slack 8"},
       {4,
        "'''\n$... .... .... .... ....\n.... .... .... .... ....\n" + roof.substr(4) +
            "..^. .... .... .... ....'''",
