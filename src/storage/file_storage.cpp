@@ -85,18 +85,32 @@ void FileStorage::save(std::string_view name, const World& world, const Progress
   if (!news.empty()) dialogs_->tell(news);
 }
 
+// The latest snapshot, or else the one before it.
+FileStorage::Finding FileStorage::find_newest(const fs::path& latest) {
+  // Without the lock, a file that another running game is just replacing would look damaged.
+  std::optional<Descriptor> folder;
+  try {
+    folder.emplace(folder_, O_RDONLY | O_DIRECTORY).lock();
+  } catch (const std::system_error&) {
+    // Either nothing has been saved yet, or the files themselves will tell what is wrong.
+  }
+
+  std::string news;
+  for (const fs::path& file : {latest, previous_of(latest)}) {
+    Finding found = examine(file);
+    if (found.snapshot) {
+      stuck_.erase(file);
+      if (!news.empty()) found.news = news + " The one before it is used.";
+      return found;
+    }
+    if (news.empty()) news = found.news;
+  }
+  return {.news = news};
+}
+
 void FileStorage::load(std::string_view name, World& world, Progress& progress) {
-  fs::path file = folder_ / name;
-  Finding found = examine(file);
-  if (!found.snapshot) {
-    const std::string news = found.news;
-    found = examine(file = previous_of(file));
-    if (!news.empty()) found.news = found.snapshot ? news + " The one before it is used." : news;
-  }
-  if (found.snapshot) {
-    found.snapshot->restore(world, progress);
-    stuck_.erase(file);
-  }
+  const Finding found = find_newest(folder_ / name);
+  if (found.snapshot) found.snapshot->restore(world, progress);
   if (!found.news.empty()) dialogs_->tell(found.news);
 }
 

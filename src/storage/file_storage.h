@@ -33,6 +33,7 @@ class FileStorage : public Storage {
   };
 
   Finding examine(const std::filesystem::path& file);
+  Finding find_newest(const std::filesystem::path& latest);
   std::string clear_way(const std::filesystem::path& file);
 
   std::filesystem::path folder_;

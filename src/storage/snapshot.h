@@ -28,7 +28,7 @@ class Snapshot {
   // Throws BadSnapshot.
   explicit Snapshot(std::string_view bytes);
 
-  // The world stays as it is where its rules cannot rebuild the stored one. Its sounds always do.
+  // Where its rules cannot rebuild the stored world, only the progress changes. Sounds play on either way.
   void restore(World& world, Progress& progress) const;
 
  private:

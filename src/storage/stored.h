@@ -9,7 +9,7 @@
 
 namespace rebote {
 
-// The message finishes the sentence "The file ...".
+// The message finishes the sentence "The saved game ...".
 struct BadSnapshot : std::runtime_error {
   explicit BadSnapshot(const char* reason = "is damaged") : std::runtime_error(reason) {}
 };

@@ -1,7 +1,5 @@
 #include "storage/stored_world.h"
 
-#include <algorithm>
-
 #include "catalog/names.h"
 #include "catalog/sprites.h"
 

@@ -188,6 +188,23 @@ TEST_F(FileStorageTest, AFolderThatCannotBeMadeIsToldOnce) {
   EXPECT_THAT(told(), ElementsAre(HasSubstr("could not be saved")));
 }
 
+TEST_F(FileStorageTest, ALoadDoesNotTakeAnotherGamesSaveInProgressForDamage) {
+  save(0);
+  std::atomic<bool> done = false;
+  std::jthread other_game([&] {
+    BusyGame other;
+    FileStorage its_storage(folder, other.outside);
+    for (int round = 0; round < 300; ++round) {
+      other.game.progress.bannerId.assign(round % 2, '-');  // so that no file is as long as the last
+      its_storage.save("SAVED", other.game.world, other.game.progress);
+    }
+    done = true;
+  });
+  while (!done) EXPECT_NE(load(), kNothingLoaded);
+  EXPECT_THAT(told(), IsEmpty());
+  EXPECT_THAT(files(), UnorderedElementsAre("SAVED", "SAVED.previous"));
+}
+
 TEST_F(FileStorageTest, KilledAt500MomentsWhileSavingItHasTheOldProgressOrTheNew) {
   using Counter = std::atomic<int>;
   void* shared = mmap(nullptr, sizeof(Counter), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
