@@ -99,6 +99,18 @@ void Field::allow_keys(std::initializer_list<std::string_view> keys) const {
   }
 }
 
+FieldsByName gather(const std::vector<Field>& files, std::string_view section) {
+  FieldsByName all;
+  for (const Field& file : files) {
+    for (const auto& [name, entry] : file.entries_at(section)) {
+      if (!all.emplace(name, entry).second) {
+        entry.refuse(fmt::format("another file has a {} '{}'", section, name));
+      }
+    }
+  }
+  return all;
+}
+
 SyntaxError::SyntaxError(const std::string& file, std::size_t bad_line, std::string_view reason)
     : ContentError(fmt::format("{}:{}: {}", file, bad_line, reason)), line(bad_line) {}
 
@@ -112,8 +124,9 @@ toml::table parse_toml(std::string_view text, const std::string& file) {
 
 toml::table parse_toml_file(const std::filesystem::path& file) {
   std::error_code error;
-  std::string text(std::filesystem::is_regular_file(file, error) ? std::filesystem::file_size(file) : 0, 0);
-  if (!std::ifstream(file).read(text.data(), std::ssize(text))) {
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  std::string text(error ? 0 : size, '\0');
+  if (error || !std::ifstream(file).read(text.data(), std::ssize(text))) {
     throw ContentError(fmt::format("{}: the file cannot be read", file.string()));
   }
   return parse_toml(text, file.string());

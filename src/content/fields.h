@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,14 +50,20 @@ class Field {
   const toml::node* node_;
 };
 
+using FieldsByName = std::map<std::string, Field, std::less<>>;
+
+// The entries of one section, from all the files together.
+FieldsByName gather(const std::vector<Field>& files, std::string_view section);
+
 struct SyntaxError : ContentError {
   SyntaxError(const std::string& file, std::size_t bad_line, std::string_view reason);
 
   std::size_t line;
 };
 
-// Both throw SyntaxError. `file` is the name that refusals give.
+// Throws SyntaxError. `file` is the name that refusals give.
 toml::table parse_toml(std::string_view text, const std::string& file);
+// Likewise, and ContentError where the file cannot be read.
 toml::table parse_toml_file(const std::filesystem::path& file);
 
 // The .toml files directly in a folder, by name.

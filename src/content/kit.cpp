@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "catalog/sprites.h"
+#include "content/references.h"
 
 namespace rebote {
 namespace {
@@ -28,8 +29,7 @@ Piece read_piece(const Content& content, const Field& entry, double default_y) {
     piece.placement.size = {sides[0], sides[1]};
   }
   if (const auto sprite = entry.find("sprite")) {
-    piece.placement.sprite = content.find_sprite(sprite->text());
-    if (piece.placement.sprite == SpriteId::none) sprite->refuse("there is no such sprite");
+    piece.placement.sprite = sprite_named(content, sprite->text(), *sprite);
   }
   return piece;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/content.h"
-#include "content/room_builder.h"
+#include "content/fields.h"
 
 namespace rebote {
 

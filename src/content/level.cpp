@@ -2,13 +2,15 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include <map>
 #include <span>
 
 #include "catalog/classes.h"
 #include "catalog/names.h"
 #include "catalog/rooms.h"
 #include "content/layout.h"
+#include "content/references.h"
+#include "content/room_builder.h"
 
 namespace rebote {
 namespace {
@@ -59,7 +61,10 @@ void LevelReader::read_stretches() {
   for (const Field& entry : level_.at("stretch").list()) {
     entry.allow_keys({"form", "play"});
     if (stretches_.size() == kMostStretches) entry.refuse("the level has too many stretches");
-    if (const auto form = entry.find("form")) setting["form"] = reader_.cue(form->text(), *form);
+    if (const auto form = entry.find("form")) {
+      const Cue& cue = setting["form"] = reader_.cue(form->text(), *form);
+      if (cue.group != "form") form->refuse(fmt::format("'{}' is not a form", form->text()));
+    }
     const Stretch& stretch = stretches_.emplace_back(Stretch{setting, reader_.read(entry.at("play"))});
     const int beats = stretch.passage.width() / kColumnsPerBeat;
     if (beats != kStretchBeats)
@@ -92,6 +97,10 @@ Passage LevelReader::lead_in(Setting setting) const {
   if (changes_form) passage.add(form.mapped());
   passage.add(rest);
   passage.add(rest);
+  // Any other length would put the whole level off its song.
+  if (passage.width() != kLeadInBeats * kColumnsPerBeat) {
+    level_.refuse("the phrases 'rest' and 'hop' must last one beat each");
+  }
   return passage;
 }
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "catalog/classes.h"
-#include "catalog/names.h"
+#include "content/references.h"
 
 namespace rebote {
 namespace {
@@ -15,9 +15,20 @@ namespace {
 constexpr int kWidestPassage = kStretchBeats * kColumnsPerBeat;
 
 ClassId class_among(const ClassSet& allowed, std::string_view name, const Field& where) {
-  const std::optional<ClassId> id = find_class(name);
-  if (!id || !allowed.contains(*id)) where.refuse(fmt::format("'{}' cannot be used here", name));
-  return *id;
+  const ClassId id = class_named(name, where);
+  if (!allowed.contains(id)) where.refuse(fmt::format("'{}' cannot be used here", name));
+  return id;
+}
+
+// The 4 of "x4".
+int count_in(const std::string& word, const Field& entry) {
+  const char* end = word.data() + word.size();
+  int count = 0;
+  const bool is_count = word[0] == 'x' && std::from_chars(word.data() + 1, end, count).ptr == end;
+  if (!is_count || count < 1 || count > kStretchBeats) {
+    entry.refuse(fmt::format("expected \"flip\" or a count such as \"x4\", not '{}'", word));
+  }
+  return count;
 }
 
 // The cells of one line of a drawing, without the spaces between its beats.
@@ -65,12 +76,10 @@ Passage PassageReader::read_entry(const Field& entry) const {
   Passage once = phrase(word, entry);
   int times = 1;
   while (words >> word) {
-    const char* end = word.data() + word.size();
     if (word == "flip") {
       flip(once);
-    } else if (word[0] != 'x' || std::from_chars(word.data() + 1, end, times).ptr != end || times < 1 ||
-               times > kStretchBeats) {
-      entry.refuse(fmt::format("expected \"flip\" or a count such as \"x4\", not '{}'", word));
+    } else {
+      times = count_in(word, entry);
     }
   }
   Passage repeated;
@@ -90,9 +99,9 @@ Cue PassageReader::cue(std::string_view name, const Field& where) const {
   const std::size_t colon = name.find(':');
   const std::string_view value = name.substr(colon + 1);
   Cue cue = {.name = std::string(name), .group = std::string(name.substr(0, colon))};
-  if (cue.group == "say") {
-    return {.hint = std::string(value)};
-  } else if (cue.group == "blocks") {
+  if (cue.group == "say") return {.hint = std::string(value)};
+
+  if (cue.group == "blocks") {
     cue.blocks = class_among(kFloors, value, where);
   } else if (cue.group == "wall") {
     if (value != "none") cue.wall = class_among(kBackWalls, value, where);

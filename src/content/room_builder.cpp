@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string>
 
-#include "catalog/names.h"
+#include "content/references.h"
 
 namespace rebote {
 namespace {
@@ -58,10 +60,19 @@ std::string Value::text() const {
   return result.append(rest);
 }
 
-ClassId class_named(const std::string& name, const Field& where) {
-  const std::optional<ClassId> id = find_class(name);
-  if (!id) where.refuse(fmt::format("there is no class '{}'", name));
-  return *id;
+Point read_point(const Field& pair) {
+  const std::vector<double> values = pair.numbers(2, -kFarthest, kFarthest);
+  return {values[0], values[1]};
+}
+
+Colour read_colour(const Field& rrggbb) {
+  const std::string& text = rrggbb.text();
+  const char* end = text.data() + text.size();
+  std::uint32_t value = 0;
+  if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, value, 16).ptr != end) {
+    rrggbb.refuse("expected a colour such as \"#ffb627\"");
+  }
+  return from_rgb(value);
 }
 
 Point position_of(const Field& entry, Point origin, const Scope* scope) {
@@ -78,40 +89,6 @@ Align read_align(const Field& field) {
 }
 
 }  // namespace
-
-FieldsByName gather(const std::vector<Field>& files, std::string_view section) {
-  FieldsByName all;
-  for (const Field& file : files) {
-    for (const auto& [name, entry] : file.entries_at(section)) {
-      if (!all.emplace(name, entry).second)
-        entry.refuse(fmt::format("another file has a {} '{}'", section, name));
-    }
-  }
-  return all;
-}
-
-ClassId read_class(const Field& name) { return class_named(name.text(), name); }
-
-RoomId read_room(const Field& name) {
-  const std::optional<RoomId> id = find_room(name.text());
-  if (!id) name.refuse(fmt::format("there is no room '{}'", name.text()));
-  return *id;
-}
-
-Point read_point(const Field& pair) {
-  const std::vector<double> values = pair.numbers(2, -kFarthest, kFarthest);
-  return {values[0], values[1]};
-}
-
-Colour read_colour(const Field& rrggbb) {
-  const std::string& text = rrggbb.text();
-  const char* end = text.data() + text.size();
-  std::uint32_t value = 0;
-  if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, value, 16).ptr != end) {
-    rrggbb.refuse("expected a colour such as \"#ffb627\"");
-  }
-  return from_rgb(value);
-}
 
 void RoomBuilder::place(const std::vector<Field>& entries, Point origin, const Scope* scope) {
   for (const Field& entry : entries) {
@@ -149,10 +126,7 @@ void RoomBuilder::place_instance(const Field& entry, Point origin, const Scope* 
     if (placement.size.x < 0 || placement.size.y < 0) size->field.refuse("a size cannot be negative");
   }
   if (const auto sprite = find(entry, "sprite", scope)) {
-    placement.sprite = content_->find_sprite(sprite->text());
-    if (placement.sprite == SpriteId::none) {
-      sprite->field.refuse(fmt::format("there is no sprite '{}'", sprite->text()));
-    }
+    placement.sprite = sprite_named(*content_, sprite->text(), sprite->field);
   }
   if (const auto flip = find(entry, "flip", scope)) placement.flipped = flip->field.flag();
   if (const auto tint = find(entry, "tint", scope)) placement.blend = read_colour(tint->field);

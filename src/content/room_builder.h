@@ -1,30 +1,18 @@
 // Turns `place` lists, and the templates that they call, into a room's placements.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <string>
+#include <vector>
 
 #include "content/content.h"
 #include "content/fields.h"
 
 namespace rebote {
 
-using FieldsByName = std::map<std::string, Field, std::less<>>;
-
-// The entries of one section, from all the files together.
-FieldsByName gather(const std::vector<Field>& files, std::string_view section);
-
 // A table whose keys are what "${key}" stands for. Its own values are read in the scope around it.
 struct Scope {
   Field arguments;
   const Scope* outer = nullptr;
 };
-
-ClassId read_class(const Field& name);
-RoomId read_room(const Field& name);
-Point read_point(const Field& pair);
-Colour read_colour(const Field& rrggbb);
 
 class RoomBuilder {
  public:

@@ -8,6 +8,7 @@
 #include "catalog/rooms.h"
 #include "catalog/sprites.h"
 #include "content/level.h"
+#include "content/references.h"
 #include "content/room_builder.h"
 
 namespace rebote {
@@ -35,13 +36,12 @@ void install(Content& content, RoomId id, Room room, const Field& source) {
 
 void read_screens(Content& content, const std::vector<Field>& files, const FieldsByName& templates) {
   for (const auto& [name, entry] : gather(files, "room")) {
-    const std::optional<RoomId> id = find_room(name);
-    if (!id) entry.refuse(fmt::format("there is no room '{}'", name));
+    const RoomId id = room_named(name, entry);
     entry.allow_keys({"background", "place"});
     RoomBuilder builder(content, templates);
     builder.room.background = entry.at("background").integer(1, kBackgroundCount);
     builder.place(entry.at("place").list());
-    install(content, *id, std::move(builder.room), entry);
+    install(content, id, std::move(builder.room), entry);
   }
 }
 

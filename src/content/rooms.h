@@ -1,4 +1,4 @@
-// Reads the room and phrase files. docs/rooms.md describes them.
+// Reads the room, level and phrase files. docs/rooms.md and docs/levels.md describe them.
 #pragma once
 
 #include "content/content.h"
