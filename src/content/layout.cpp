@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "catalog/classes.h"
+#include "catalog/measures.h"
 
 namespace rebote {
 namespace {
 
-constexpr double kStartingSpeed = 15;
 // Thicker than the fastest fall, so that nothing passes through between two steps.
 constexpr double kSlabThickness = 600;
 constexpr double kSlabStart = -400;
@@ -23,7 +23,6 @@ constexpr double kCeilingOverhang = 60;
 constexpr double kRunInset = 4;
 
 constexpr int kProgressMarkers = 80;
-constexpr double kProgressStride = 3;
 
 constexpr Point kHintPlace = {330, 150};
 constexpr int kHintSize = 32;

@@ -20,7 +20,7 @@ struct MenuItem {
 constexpr Box kSideButton = Box::centred(88, 88);
 
 constexpr MenuItem kMenuItems[] = {
-    {PAUSA_NEGRO, PAUSA_NEGRO_2, Box::centred(kViewWidth, kViewHeight), layer::kPauseScreen},
+    {PAUSA_NEGRO, PAUSA_NEGRO_2, kViewShape, layer::kPauseScreen},
     {RETRY_1, RETRY_2, kSideButton, layer::kPauseButton},
     {ATRAS_1, ATRAS_2, kSideButton, layer::kPauseButton},
 };

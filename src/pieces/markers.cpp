@@ -2,6 +2,7 @@
 
 #include "catalog/classes.h"
 #include "catalog/layers.h"
+#include "catalog/measures.h"
 #include "catalog/rooms.h"
 #include "catalog/sounds.h"
 #include "runtime/handlers.h"
@@ -9,12 +10,10 @@
 namespace rebote {
 namespace {
 
-constexpr double kSegmentWidth = 3;
-
 void advance_progress_row(Actor marker, Actor head) {
   marker.destroy();
   head.become(O_ADVANCE_SEGMENT);
-  marker.stage().create(O_ADVANCE_HEAD, {head->position.x + kSegmentWidth, head->position.y});
+  marker.stage().create(O_ADVANCE_HEAD, {head->position.x + kProgressStride, head->position.y});
 }
 
 }  // namespace

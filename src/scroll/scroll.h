@@ -4,6 +4,7 @@
 #include <array>
 
 #include "catalog/classes.h"
+#include "catalog/measures.h"
 #include "runtime/classes.h"
 #include "runtime/stage.h"
 
@@ -19,7 +20,7 @@ struct SpeedStep {
 
 inline constexpr std::array<SpeedStep, 5> kSpeedSteps = {{
     {11, O_VELOCIDAD_XMITAD, CONTINUA_0, CONTINUA_VELOCIDAD_X0},
-    {15, O_VELOCIDAD_X1, CONTINUA_1, CONTINUA_VELOCIDAD_X1},
+    {kStartingSpeed, O_VELOCIDAD_X1, CONTINUA_1, CONTINUA_VELOCIDAD_X1},
     {23, O_VELOCIDAD_X2, CONTINUA_2, CONTINUA_VELOCIDAD_X2},
     {31, O_VELOCIDAD_X3, CONTINUA_3, CONTINUA_VELOCIDAD_X3},
     {41, O_VELOCIDAD_X4, CONTINUA_4, CONTINUA_VELOCIDAD_X4},
