@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
-#include "catalog/classes.h"
 #include "catalog/names.h"
 
 namespace rebote {
@@ -34,11 +34,6 @@ Point Attempt::aim(Hand hand) const {
     if (at.x > 0 && at.x < (nearest ? nearest->x : kNoticedAt)) nearest = at;
   });
   return nearest.value_or(Point{kViewCentre.x, 120});
-}
-
-const ClassSet& players() {
-  static constexpr ClassSet kPlayers = kForms | kHoldStates;
-  return kPlayers;
 }
 
 std::string write_replay(const Rules& rules, RoomId room, const Moves& moves) {

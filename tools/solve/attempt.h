@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "content/course.h"
+#include "catalog/classes.h"
 #include "game/game.h"
 
 namespace rebote {
+
+// Every class that can be the player.
+inline constexpr ClassSet kPlayers = kForms | kHoldStates;
 
 enum class Hand : std::uint8_t {
   lifted,
@@ -48,9 +51,6 @@ class Attempt {
   Input input_;
   int clock_ = 0;
 };
-
-// Every class that can be the player.
-const ClassSet& players();
 
 // The moves as a script for the driver.
 std::string write_replay(const Rules& rules, RoomId room, const Moves& moves);

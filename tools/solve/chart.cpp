@@ -29,7 +29,7 @@ std::vector<Sample> follow(const Rules& rules, RoomId room, const Course& course
       if (attempt.input().has(Button::left, Edge::press)) sample.hand = 'P';
     }
     if (sample.hand == ' ' && attempt.input().held(Button::left)) sample.hand = '=';
-    attempt.each_nearby(players(), [&](const Instance& player) {
+    attempt.each_nearby(kPlayers, [&](const Instance& player) {
       char& cell = sample.cells[std::clamp(static_cast<int>((player.position.y - kCeilingY) / kRowHeight), 0,
                                            kRows - 1)];
       if (cell == kEmptyCell) cell = 'O';

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/course.h"
 #include "solve/attempt.h"
 
 namespace rebote {

@@ -45,7 +45,7 @@ bool solve(const Rules& rules, RoomId room, Course course, const Options& option
   if (options.slack != 0) course.slack = options.slack;
   Proof proof = prove(rules, room, course);
   if (proof.holds && options.chart) {
-    proof.report += chart(rules, room, course, proof.moves, static_cast<int>(course.columns.size()));
+    proof.report += chart(rules, room, course, proof.moves, course.goal_step() / course.beat);
   }
   if (proof.holds && !options.replays.empty()) {
     const std::filesystem::path path = options.replays / fmt::format("{}.txt", name_of(room));

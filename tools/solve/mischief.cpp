@@ -1,7 +1,5 @@
 #include "solve/mischief.h"
 
-#include <utility>
-
 #include "catalog/classes.h"
 #include "solve/search.h"
 

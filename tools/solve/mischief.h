@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "content/course.h"
 #include "solve/attempt.h"
 
 namespace rebote {

@@ -51,8 +51,7 @@ Proof prove(const Rules& rules, RoomId room, const Course& course) {
   const auto fail = [&](const std::string& what, const Moves& moves) {
     return Proof{.report = fmt::format("{} FAILS: {}, at {}\n{}", name_of(room), what,
                                        place_of(course, static_cast<int>(moves.size())),
-                                       chart(rules, room, course, moves, kBeatsShown)),
-                 .moves = moves};
+                                       chart(rules, room, course, moves, kBeatsShown))};
   };
 
   const auto coins =

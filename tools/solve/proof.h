@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/course.h"
 #include "solve/attempt.h"
 
 namespace rebote {
@@ -10,7 +11,7 @@ namespace rebote {
 struct Proof {
   bool holds = false;
   std::string report;  // for the room's author
-  Moves moves;         // a run on the beat, or the run that shows what fails
+  Moves moves;         // a winning run on the beat, if it holds
 };
 
 Proof prove(const Rules& rules, RoomId room, const Course& course);

@@ -1,6 +1,7 @@
 #include "solve/search.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include "catalog/classes.h"
@@ -26,7 +27,7 @@ class Fingerprint {
 
 // Equal for two attempts whose futures are nearly the same.
 std::uint64_t fingerprint(const Attempt& attempt, Hand hand) {
-  static const ClassSet kTelling = players() | kOrbs | O_BOLAS_APRETAR | O_VACIO_27;
+  static constexpr ClassSet kTelling = kPlayers | kOrbs | O_BOLAS_APRETAR | O_VACIO_27;
   Fingerprint print;
   print.add(attempt.clock() * 4 + static_cast<int>(number(hand)));
   attempt.each_nearby(kTelling, [&](const Instance& instance) {
@@ -58,6 +59,7 @@ class Search {
   std::optional<Hand> next_choice(std::optional<Hand> tried) const;
   // From the chance at that depth to just before the next.
   void play(std::size_t depth);
+  void keep_checkpoint();
   void go_back();
   Moves moves() const;
 
@@ -86,6 +88,15 @@ void Search::play(std::size_t depth) {
   while (attempt_.clock() + 1 < timing_[depth + 1].step && !attempt_.is_over()) attempt_.step(path_[depth]);
 }
 
+void Search::keep_checkpoint() {
+  const std::size_t checkpoint = path_.size() / kChoicesPerCheckpoint;
+  if (checkpoint < checkpoints_.size()) {
+    checkpoints_[checkpoint] = attempt_;
+  } else {
+    checkpoints_.push_back(attempt_);
+  }
+}
+
 void Search::go_back() {
   path_.pop_back();
   const std::size_t checkpoint = path_.size() / kChoicesPerCheckpoint;
@@ -103,7 +114,7 @@ Moves Search::moves() const {
 
 Outcome Search::run() {
   while (attempt_.clock() + 1 < timing_.front().step) attempt_.step(Hand::lifted);
-  checkpoints_.push_back(attempt_);
+  keep_checkpoint();
 
   Outcome best;
   std::optional<Hand> tried;
@@ -121,11 +132,7 @@ Outcome Search::run() {
         patience = kPatience;
       }
       if (!has_failed && seen_.insert(fingerprint(attempt_, *hand)).second) {
-        if (path_.size() % kChoicesPerCheckpoint == 0) {
-          const std::size_t checkpoint = path_.size() / kChoicesPerCheckpoint;
-          if (checkpoint == checkpoints_.size()) checkpoints_.push_back(attempt_);
-          checkpoints_[checkpoint] = attempt_;
-        }
+        if (path_.size() % kChoicesPerCheckpoint == 0) keep_checkpoint();
         tried.reset();
         continue;
       }

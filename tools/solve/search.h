@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "content/course.h"
 #include "solve/attempt.h"
 
 namespace rebote {
