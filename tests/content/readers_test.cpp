@@ -176,7 +176,7 @@ TEST_F(Readers, ABadLevelIsRefusedWithFileLineAndReason) {
                              {"pair x3", "pair x0", 13, "a count such as"},
                              {"pair x3", "pair x", 13, "a count such as"},
                              {"pair x3", "pair x33333333333", 13, "a count such as"},
-                             {"phrase.pair", "phrase.rest = '.... ....'\nphrase.pair", 1, "one beat each"},
+                             {"phrase.pair", "phrase.hop = '.... ....'\nphrase.pair", 1, "one beat each"},
                              {"[[stretch]]", "[[stretch]]\nform = 'fast'", 12, "'fast' is not a form"},
                              {"rest x22", "rest x21", 11, "32 beats, not 31"},
                              {"rest x22", "rest x23", 19, "past the end"},
