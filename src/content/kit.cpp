@@ -77,8 +77,9 @@ Cue read_cue(const Content& content, const std::string& name, const Field& entry
              .fixtures = read_fixtures(content, entry, "fixtures"),
              .waiting = read_fixtures(content, entry, "waiting")};
   if (const auto speed = entry.find("speed")) cue.speed = speed->number(1, 100);
-  if (const auto background = entry.find("background"))
+  if (const auto background = entry.find("background")) {
     cue.background = background->integer(1, kBackgroundCount);
+  }
   return cue;
 }
 
@@ -98,8 +99,9 @@ Kit read_kit(const Content& content, const std::vector<Field>& files) {
   const FieldsByName cues = gather(files, "cue");
   for (const auto& [name, entry] : cues) {
     const Cue& cue = kit.cues[name] = read_cue(content, name, entry);
-    if (!cue.then.empty() && !cues.contains(cue.then))
+    if (!cue.then.empty() && !cues.contains(cue.then)) {
       entry.refuse(fmt::format("there is no cue '{}'", cue.then));
+    }
   }
 
   for (const auto& [name, entry] : gather(files, "decor")) {

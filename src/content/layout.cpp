@@ -130,8 +130,9 @@ void Layout::lay_backdrop(Room& room) const {
   // What is there from the first column is also there behind the player.
   const auto start_of = [&](int column) { return column == 0 ? 0 : edge_of(column); };
   each_span("wall", [&](const Cue& cue, int from, int to) {
-    if (cue.wall)
+    if (cue.wall) {
       room.placements.push_back(filling(*cue.wall, {start_of(from), kCeilingY, edge_of(to), kGroundY}));
+    }
   });
   each_span("decor", [&](const Cue& cue, int from, int to) {
     if (!cue.decor) return;

@@ -67,8 +67,9 @@ void LevelReader::read_stretches() {
     }
     const Stretch& stretch = stretches_.emplace_back(Stretch{setting, reader_.read(entry.at("play"))});
     const int beats = stretch.passage.width() / kColumnsPerBeat;
-    if (beats != kStretchBeats)
+    if (beats != kStretchBeats) {
       entry.refuse(fmt::format("a stretch lasts {} beats, not {}", kStretchBeats, beats));
+    }
     remember(setting, stretch.passage);
   }
   if (stretches_.empty()) level_.refuse("the level has no stretch");

@@ -67,8 +67,9 @@ Passage PassageReader::read(const Field& play) const {
 Passage PassageReader::read_entry(const Field& entry) const {
   const std::string& text = entry.text();
   if (text.find('\n') != std::string::npos || text.starts_with(kEmptyCell)) return read_drawing(entry);
-  if (text.find(':') != std::string::npos || kit_->cues.contains(text))
+  if (text.find(':') != std::string::npos || kit_->cues.contains(text)) {
     return {.cues = {{0, cue(text, entry)}}};
+  }
 
   std::istringstream words(text);
   std::string word;
@@ -146,8 +147,9 @@ void PassageReader::flip(Passage& passage) const {
   for (Column& column : passage.columns) {
     std::ranges::reverse(column);
     for (char& cell : column) {
-      if (const auto glyph = kit_->legend.find(cell); glyph != kit_->legend.end())
+      if (const auto glyph = kit_->legend.find(cell); glyph != kit_->legend.end()) {
         cell = glyph->second.mirror;
+      }
     }
   }
 }

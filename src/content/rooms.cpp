@@ -19,8 +19,9 @@ class Documents {
  public:
   std::vector<Field> read_folder(const std::filesystem::path& folder) {
     std::vector<Field> files;
-    for (const auto& file : toml_files_in(folder))
+    for (const auto& file : toml_files_in(folder)) {
       files.emplace_back(tables_.emplace_back(parse_toml_file(file)));
+    }
     return files;
   }
 

@@ -27,8 +27,9 @@ std::vector<RoomId> chosen_rooms(const Options& options) {
   std::vector<RoomId> rooms;
   for (const std::string& name : options.rooms) {
     const std::optional<RoomId> room = find_room(name);
-    if (!room || !is_playable(*room))
+    if (!room || !is_playable(*room)) {
       throw std::runtime_error(fmt::format("there is no playable room '{}'", name));
+    }
     rooms.push_back(*room);
   }
   for (std::size_t i = 0; options.rooms.empty() && i < kRoomCount; ++i) {

@@ -52,8 +52,9 @@ std::optional<Mishap> make_mischief(const Rules& rules, RoomId room, const Cours
   for (Hand hand : {Hand::lifted, Hand::down}) {
     Attempt attempt(rules, room);
     Moves moves;
-    if (const auto fault = play_out(attempt, course, moves, [hand] { return hand; }))
+    if (const auto fault = play_out(attempt, course, moves, [hand] { return hand; })) {
       return Mishap{*fault, moves};
+    }
     if (attempt.is_won()) return Mishap{"it is won without ever moving the hand", moves};
   }
 

@@ -40,8 +40,9 @@ std::vector<Trial> trials_for(const Course& course, bool has_coins) {
 
 int count_presses(const Moves& moves) {
   int presses = 0;
-  for (std::size_t i = 1; i < moves.size(); ++i)
+  for (std::size_t i = 1; i < moves.size(); ++i) {
     presses += moves[i - 1] == Hand::lifted && moves[i] != Hand::lifted;
+  }
   return presses;
 }
 
@@ -62,8 +63,9 @@ Proof prove(const Rules& rules, RoomId room, const Course& course) {
     if (!outcome.won) return fail("it cannot be won " + trial.name, outcome.moves);
     if (winning.empty()) winning = outcome.moves;
   }
-  if (const auto mishap = make_mischief(rules, room, course, winning))
+  if (const auto mishap = make_mischief(rules, room, course, winning)) {
     return fail(mishap->what, mishap->moves);
+  }
 
   return {.holds = true,
           .report =

@@ -106,8 +106,9 @@ void Search::go_back() {
 
 Moves Search::moves() const {
   Moves moves(timing_.front().step - 1, Hand::lifted);
-  for (std::size_t depth = 0; depth < path_.size(); ++depth)
+  for (std::size_t depth = 0; depth < path_.size(); ++depth) {
     moves.resize(timing_[depth + 1].step - 1, path_[depth]);
+  }
   moves.resize(attempt_.clock());
   return moves;
 }
