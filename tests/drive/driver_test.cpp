@@ -78,6 +78,7 @@ TEST(Driver, ABadCommandChangesNothing) {
 TEST(Driver, ABallLandsOnTheRectangleThatWasPutAndJumpsAtTheNextStep) {
   Driver driver(shipped_content());
   EXPECT_EQ(run(driver, {"blank", "put O_PISO_01 -50 400 9000 30.5"})["box"], json({-50, 400, 8950, 430.5}));
+  EXPECT_EQ(run(driver, {"put O_PARTICULA_01 10 20 5 5"})["box"], json({10, 20, 15, 25}));
   EXPECT_EQ(run(driver, {"put 114 200 300"})["class"], "O_BALL");
 
   const json resting = run(driver, {"step 30", "down left", "list O_BALL"})["instances"];

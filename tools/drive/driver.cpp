@@ -105,7 +105,11 @@ Driver::Answer Driver::put(Words& words) {
   Roster& roster = game_.world.roster;
   const Slot slot = roster.size();
   const Actor actor = stage.create(id, position);
-  if (sized) roster.change_class(slot, actor->id, {0, 0, size.x, size.y});
+  if (sized) {
+    // A particle picks its own place as it is created.
+    actor->position = actor->previous = position;
+    roster.change_class(slot, actor->id, {0, 0, size.x, size.y});
+  }
   Answer created = report_instance(*actor, rules_.resources);
   grant_requests(stage);
   return created;
