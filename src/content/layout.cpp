@@ -136,9 +136,11 @@ void Layout::lay_backdrop(Room& room) const {
   });
   each_span("decor", [&](const Cue& cue, int from, int to) {
     if (!cue.decor) return;
-    std::size_t dealt = 0;
-    for (double x = start_of(from) + cue.decor->every / 2; x < edge_of(to); x += cue.decor->every) {
-      Placement decoration = cue.decor->pieces[dealt++ % cue.decor->pieces.size()].placement;
+    const auto& [every, pieces] = *cue.decor;
+    const long count = std::lround((edge_of(to) - start_of(from)) / every);
+    for (int i = 0; i < count; ++i) {
+      const double x = start_of(from) + (i + 0.5) * every;
+      Placement decoration = pieces[i % pieces.size()].placement;
       decoration.position.x += x;
       // Nothing that matters should have to be picked out from a decoration.
       if (is_clear_around(x, decoration.position.y)) room.placements.push_back(decoration);

@@ -26,6 +26,7 @@ Fit read_fit(const Field& field) {
 
 std::vector<std::string> read_texts(const std::vector<Field>& items) {
   std::vector<std::string> texts;
+  texts.reserve(items.size());
   for (const Field& item : items) texts.push_back(item.text());
   return texts;
 }

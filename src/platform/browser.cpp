@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 // An opener that finds no browser fails at once. One that finds it may last as long as the browser does.
 constexpr auto kTimeToFail = 1s;
 
-// In a session of its own, so that the browser outlives the game and its terminal.
+// Detached, so that the browser outlives the game and its terminal.
 std::optional<pid_t> start(std::string program, std::string argument) {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);

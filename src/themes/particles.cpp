@@ -28,7 +28,7 @@ void blow_confetto(Actor spawner) {
 // Each cannon sets off all of them, so a salvo grows with the square of their number.
 void fire_salvo(Actor self) {
   constexpr int kShots = 2;
-  constexpr Point kMuzzle = {100, 100};
+  static constexpr Point kMuzzle = {100, 100};
   Stage& stage = self.stage();
   for (int shot = 0; shot < kShots; ++shot) {
     stage.each(O_PARTY_10, [&](Actor cannon) {

@@ -94,8 +94,6 @@ TEST_F(Crawl, EveryRoomIsReachedAndEveryScreenIsUsable) {
 
 TEST(Screens, EveryPlayableRoomIsLeftThroughItsPauseMenu) {
   for (RoomId room = R_NIVEL_01_V1; number(room) < kRoomCount; room = after(room, 1)) {
-    // A room that is missing is the content's fault, and is reported with it.
-    if (shipped_rules().resources.rooms[number(room)].placements.empty()) continue;
     Screens player;
     player.enter(room);
     player.step();

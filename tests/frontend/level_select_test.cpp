@@ -56,7 +56,6 @@ TEST(LevelSelect, ThePagesAreNumberedAndWrapAroundBothWays) {
 TEST(LevelSelect, APageBearsTheTitleOfTheLevelThatItOpens) {
   for (RoomId page : pages_forward()) {
     const std::vector<Caption>& in_level = captions_of(destination(page, kEntries));
-    if (in_level.empty()) continue;
     EXPECT_THAT(in_level, says(std::ranges::max(captions_of(page), {}, &Caption::size).text)) << page;
   }
 }

@@ -82,9 +82,9 @@ TEST(Mixer, LoopsWithoutAGapRestartsAndStops) {
 }
 
 // The frame loop and an audio device, each on a clock of its own.
-class Session {
+class Recital {
  public:
-  explicit Session(double device_speed) : device_speed_(device_speed) { sounds.play(kSong, false, mixer); }
+  explicit Recital(double device_speed) : device_speed_(device_speed) { sounds.play(kSong, false, mixer); }
 
   static constexpr SoundId kSong = NIVEL_05_UPLIFT;
   Mixer mixer{shipped_content()};
@@ -120,20 +120,20 @@ class Session {
 
 TEST(Mixer, KeepsSongAndLevelWithinAStepThroughPausesAndStalls) {
   for (double device_speed : {0.995, 1.0, 1.005}) {
-    Session session(device_speed);
+    Recital recital(device_speed);
     for (double stall : {0.1, 0.14, 0.2, 0.5, 8.0}) {
       for (int pause = 0; pause < 7; ++pause) {
-        session.run(1.03);
-        session.sounds.pause({Session::kSong}, session.mixer);
-        session.run(0.71);
-        session.sounds.resume({Session::kSong}, session.mixer);
+        recital.run(1.03);
+        recital.sounds.pause({Recital::kSong}, recital.mixer);
+        recital.run(0.71);
+        recital.sounds.resume({Recital::kSong}, recital.mixer);
       }
-      session.frame(stall);
-      session.run(3);
-      EXPECT_TRUE(session.in_step()) << "device " << device_speed << ", stall " << stall;
+      recital.frame(stall);
+      recital.run(3);
+      EXPECT_TRUE(recital.in_step()) << "device " << device_speed << ", stall " << stall;
     }
-    session.run(20);
-    EXPECT_TRUE(session.in_step()) << "device " << device_speed;
+    recital.run(20);
+    EXPECT_TRUE(recital.in_step()) << "device " << device_speed;
   }
 }
 
