@@ -9,10 +9,10 @@ enum : int {
   kDecoration,
   kParticle,
   kPortal,
-  kSign,
   kTrail,
   kHazard,
   kFloor,
+  kSign,
   kPiece = 0,  // also that of every class which names none
   kForm,
   kOverlay,

@@ -222,7 +222,7 @@ void Layout::lay_cue(Room& room, const TimedCue& timed_cue) const {
   if (cue.background && column == 0) room.background = *cue.background;
   if (!cue.hint.empty()) {
     const auto caption = static_cast<std::uint16_t>(room.captions.size());
-    room.captions.push_back({.text = cue.hint, .size = kHintSize});
+    room.captions.push_back({.text = cue.hint, .size = kHintSize, .outlined = true});
     room.placements.push_back(timed({{.id = O_VACIO_01, .position = kHintPlace, .caption = caption}}, step));
   }
 }

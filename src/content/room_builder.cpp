@@ -116,7 +116,7 @@ void RoomBuilder::call_template(const Field& entry, Point origin, const Scope* s
 
 void RoomBuilder::place_instance(const Field& entry, Point origin, const Scope* scope) {
   entry.allow_keys({"class", "if", "at", "size", "sprite", "flip", "tint", "text", "text_size", "text_colour",
-                    "text_at", "align", "wrap"});
+                    "text_at", "align", "wrap", "outline"});
   const Value name = require(entry, "class", scope);
   Placement placement = {.id = class_named(name.text(), name.field),
                          .position = position_of(entry, origin, scope),
@@ -142,6 +142,7 @@ std::uint16_t RoomBuilder::add_caption(const Field& entry, const Scope* scope) {
   if (const auto v = find(entry, "text_at", scope)) caption.offset = read_point(v->field);
   if (const auto v = find(entry, "align", scope)) caption.align = read_align(v->field);
   if (const auto v = find(entry, "wrap", scope)) caption.wrap = v->field.integer(0, kViewWidth);
+  if (const auto v = find(entry, "outline", scope)) caption.outlined = v->field.flag();
 
   const auto index = std::ranges::find(room.captions, caption) - room.captions.begin();
   if (index == std::ssize(room.captions)) room.captions.push_back(std::move(caption));

@@ -48,6 +48,7 @@ void define_waves(Classes& classes) {
         .on(hold(Button::left), in_turn(go_straight(wave.held_speed), show(wave.held_look)))
         .on(release(Button::left), show(wave.released_look))
         .on_contact(kFloors | wave.hazards, in_turn(die_with(kVioletFirework), take_twin_along));
+    classes.define(wave.trail.id).ribbon_of(wave.id);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "pieces/deflectors.h"
 
 #include "catalog/classes.h"
+#include "catalog/layers.h"
 #include "runtime/actor.h"
 
 namespace rebote {
@@ -26,7 +27,9 @@ void define_deflectors(Classes& classes) {
   classes.define({O_EL_MALO_ARRIBA, O_EL_MALO_ABAJO, O_EL_MALO_DESTRUCTOR}).shape(Box::centred(56, 56));
   classes.define(O_EL_MALO_ARRIBA).on_contact(kPushed, push_toward(140));
   classes.define(O_EL_MALO_ABAJO).on_contact(kPushed, push_toward(220));
-  classes.define(O_EL_MALO_DESTRUCTOR).on_contact(kSwallowed, [](Actor, Actor piece) { piece.destroy(); });
+  classes.define(O_EL_MALO_DESTRUCTOR).layer(layer::kHazard).on_contact(kSwallowed, [](Actor, Actor piece) {
+    piece.destroy();
+  });
 }
 
 }  // namespace rebote

@@ -9,6 +9,12 @@ namespace {
 // Several screens' worth. Counters and resizing would add to them for ever.
 constexpr std::size_t kMostBlocks = 200;
 
+// Both are shares of the text's size.
+constexpr double kShadowDrop = 0.07;
+constexpr double kOutlineWidth = 0.1;
+// An outline is so many copies in a ring.
+constexpr int kOutlineCopies = 16;
+
 // Both are by Align.
 constexpr int kLineAlignment[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER, TTF_WRAPPED_ALIGN_RIGHT};
 constexpr double kShareLeftOfAnchor[] = {0, 0.5, 1};
@@ -72,14 +78,19 @@ void Lettering::draw(const Caption& caption, Point origin) {
   if (!image.texture || !box.overlaps(kViewBox)) return;
 
   // On whole pixels, where it is sharpest.
-  const auto lay = [&, density = canvas_->density()](double drop, const Paint& paint) {
-    const Point corner = {std::round(box.left * density.x) / density.x,
-                          (std::round(box.top * density.y) + std::ceil(drop * density.y)) / density.y};
+  const auto lay = [&, density = canvas_->density()](Point shift, const Paint& paint) {
+    const Point corner = {(std::round(box.left * density.x) + std::round(shift.x * density.x)) / density.x,
+                          (std::round(box.top * density.y) + std::round(shift.y * density.y)) / density.y};
     canvas_->draw(image, kWholeImage, {0, 0, box.width(), box.height()}, {corner}, paint);
   };
-  constexpr double kShadowDrop = 0.06;  // of the text's size
-  if (is_bright(caption.colour)) lay(caption.size * kShadowDrop, {kInk, 0.85});
-  lay(0, {caption.colour});
+  if (caption.outlined) {
+    for (int i = 0; i < kOutlineCopies; ++i) {
+      lay(velocity(360.0 * i / kOutlineCopies, caption.size * kOutlineWidth), {kInk});
+    }
+  } else if (is_bright(caption.colour)) {
+    lay({0, caption.size * kShadowDrop}, {kInk, 0.85});
+  }
+  lay({}, {caption.colour});
 }
 
 }  // namespace rebote

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <numbers>
 
 #include "catalog/layers.h"
 #include "catalog/sprites.h"
@@ -42,6 +44,26 @@ Box growth_of(const Instance& instance, const Box& class_shape) {
   const Box shape = instance.flipped ? instance.shape.upside_down() : instance.shape;
   return {shape.left - class_shape.left, shape.top - class_shape.top, shape.right - class_shape.right,
           shape.bottom - class_shape.bottom};
+}
+
+// The piece that was dropped a step after this one, or for the newest piece the form itself. A pause or a
+// death leaves the ribbon cut.
+const Instance* next_on_ribbon(const World& world, const std::vector<const Instance*>& shown,
+                               const Instance& piece) {
+  const auto next = std::ranges::find_if(shown, [&](const Instance* other) {
+    return piece.animation_start == world.clock
+               ? world.class_of(piece).ribbon_of.contains(other->id)
+               : other->id == piece.id && other->animation_start == piece.animation_start + 1;
+  });
+  return next == shown.end() ? nullptr : *next;
+}
+
+// Turns a picture that runs along x, and lengthens it until it reaches `end`.
+Figure reaching(Figure figure, Point end) {
+  const Point way = {end.x - figure.pose.position.x, end.y - figure.pose.position.y};
+  figure.pose.clockwise = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
+  figure.growth = {.right = std::hypot(way.x, way.y)};
+  return figure;
 }
 
 }  // namespace
@@ -134,14 +156,22 @@ void Painter::paint_effects(const Frame& frame, Effect::Kind kind) {
 void Painter::paint_instance(const Frame& frame, const Instance& instance, const Pose& view) {
   const World& world = frame.world;
   const Class& rules = world.class_of(instance);
-  const Point in_room = tween(instance, world.clock, frame.between);
-  const Point at = view.apply({in_room.x - kViewCentre.x, in_room.y - kViewCentre.y});
+  const auto place_of = [&](const Instance& one) {
+    const Point in_room = tween(one, world.clock, frame.between);
+    return view.apply({in_room.x - kViewCentre.x, in_room.y - kViewCentre.y});
+  };
+  const Point at = place_of(instance);
   Figure figure = {.pose = {at, view.clockwise, view.scale},
                    .age = frame.now,
                    .growth = growth_of(instance, rules.shape),
                    .flipped = instance.flipped,
                    .paint = {instance.blend}};
-  gallery.draw(world.rules->resources.looks[number(instance.id)].backdrop, figure);
+  const SpriteId backdrop = world.rules->resources.looks[number(instance.id)].backdrop;
+  if (rules.ribbon_of.empty()) {
+    gallery.draw(backdrop, figure);
+  } else if (const Instance* next = next_on_ribbon(world, frame.instances, instance)) {
+    gallery.draw(backdrop, reaching(figure, place_of(*next)));
+  }
 
   if (rules.shown_number) {
     const Caption digits = {std::to_string(rules.shown_number(frame.progress)), kNumberSize, kWhite};

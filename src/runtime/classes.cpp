@@ -53,6 +53,10 @@ Definition& Definition::pinned() {
   return edit([](Class& c) { c.pinned = true; });
 }
 
+Definition& Definition::ribbon_of(const ClassSet& forms) {
+  return edit([&](Class& c) { c.ribbon_of = c.ribbon_of | forms; });
+}
+
 Definition& Definition::shows_number(const std::function<int(const Progress&)>& value) {
   return edit([&](Class& c) { c.shown_number = value; });
 }

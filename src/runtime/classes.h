@@ -70,6 +70,8 @@ struct Class {
   bool scenery = false;
   bool hidden = false;  // draws nothing, not even its caption
   bool pinned = false;  // stays upright on the screen when the view turns
+  // For a trail piece: the forms that drop it. Its backdrop is drawn as a ribbon that leads to them.
+  ClassSet ribbon_of;
 
   std::array<std::vector<Handler>, kMomentCount> handlers;
   std::vector<InputRule> inputs;
@@ -96,6 +98,7 @@ class Definition {
   Definition& scenery();
   Definition& hidden();
   Definition& pinned();
+  Definition& ribbon_of(const ClassSet& forms);
   Definition& shows_number(const std::function<int(const Progress&)>& value);
 
   Definition& on(Moment moment, const Handler& handler);

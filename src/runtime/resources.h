@@ -21,7 +21,8 @@ struct Caption {
   Colour colour = from_rgb(0xfff4dc);
   Point offset;  // of the middle of the text's height, at the side that `align` names
   Align align = Align::centre;
-  int wrap = 0;  // the width at which lines break; 0 for only where the text says
+  int wrap = 0;           // the width at which lines break; 0 for only where the text says
+  bool outlined = false;  // in ink, for words that pass over anything
 
   bool operator==(const Caption&) const = default;
 };

@@ -83,6 +83,25 @@ TEST(Painter, TurnsTheRoomAsThePointerExpectsAndLeavesPinnedThingsUpright) {
   }
 }
 
+TEST(Painter, JoinsAWaveToItsTrailButNotAcrossAGapInTime) {
+  Easel easel;
+  easel.blank({{O_MINI_WAVE, {400, 100}}});
+  easel.step(3);
+  // The pieces lie 30 px apart along x and 27 along y.
+  const auto ribbon_shows = [&](int pieces_back) {
+    const Point wave = easel.the(O_MINI_WAVE).position;
+    const double back = pieces_back + 0.6;
+    const Colour pixel = easel.look(Box{0, 0, 1, 1}.moved(wave.x - 30 * back, wave.y - 27 * back)).front();
+    return (pixel >> 8 & 0xff) > 0xc0;
+  };
+  EXPECT_TRUE(ribbon_shows(0));
+  EXPECT_TRUE(ribbon_shows(2));
+  easel.game.world.clock += 5;
+  easel.step();
+  EXPECT_FALSE(ribbon_shows(1));
+  EXPECT_TRUE(ribbon_shows(2));
+}
+
 TEST(Gallery, StaysWithinItsMemoryAndReadsAgainWhatItHasDropped) {
   const Screen screen(Screen::Mode::offscreen, kViewWidth, kViewHeight);
   Canvas canvas(screen.renderer());
