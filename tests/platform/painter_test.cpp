@@ -86,7 +86,7 @@ TEST(Painter, TurnsTheRoomAsThePointerExpectsAndLeavesPinnedThingsUpright) {
 TEST(Painter, JoinsAWaveToItsTrailButNotAcrossAGapInTime) {
   Easel easel;
   easel.blank({{O_MINI_WAVE, {400, 100}}});
-  easel.step(3);
+  easel.step(4);
   // The pieces lie 30 px apart along x and 27 along y.
   const auto ribbon_shows = [&](int pieces_back) {
     const Point wave = easel.the(O_MINI_WAVE).position;
