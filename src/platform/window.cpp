@@ -11,7 +11,9 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kUsualRefreshRate = 60;
-constexpr double kThriftyShareOfCore = 0.4;
+constexpr double kThriftyShareOfCore = 0.3;
+// After this long with no event, nobody is waiting for a quick answer.
+constexpr std::chrono::seconds kLeftAlone{2};
 
 void shrink_to_desktop(SDL_Window* window) {
   SDL_Rect desktop{};
@@ -63,6 +65,7 @@ std::vector<SDL_Keycode> Window::listen(const Pose& view) {
   std::vector<SDL_Keycode> keys;
   for (SDL_Event event; SDL_PollEvent(&event);) {
     controls.take(event);
+    last_event_ = frame_began_;
     if (event.type == SDL_QUIT) closed_ = true;
     if (event.type == SDL_KEYDOWN && !event.key.repeat) keys.push_back(event.key.keysym.sym);
   }
@@ -77,7 +80,8 @@ void Window::rest(bool thrifty) {
   double seconds = 0.95 / rate;
   if (thrifty) {
     const double work = static_cast<double>(std::clock() - work_before_frame_) / CLOCKS_PER_SEC;
-    seconds = std::max(seconds, std::min(work / kThriftyShareOfCore, 1.0 / kStepsPerSecond));
+    const double most_steps = frame_began_ - last_event_ > kLeftAlone ? 2.5 : 1;
+    seconds = std::max(seconds, std::min(work / kThriftyShareOfCore, most_steps / kStepsPerSecond));
   }
   std::this_thread::sleep_until(frame_began_ + std::chrono::duration<double>(seconds));
   frame_began_ = std::chrono::steady_clock::now();

@@ -31,12 +31,13 @@ class Window {
   // Shows what has been painted.
   void present() { SDL_RenderPresent(screen_.renderer()); }
   // Sleeps out the rest of the display's frame, where vsync has not done so. Where drawing is hard work for
-  // the processor, a thrifty rest goes on for up to a step.
+  // the processor, a thrifty rest goes on for up to a step, and longer once the window is left alone.
   void rest(bool thrifty);
 
  private:
   bool closed_ = false;
-  std::chrono::steady_clock::time_point frame_began_;
+  std::chrono::steady_clock::time_point frame_began_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point last_event_ = frame_began_;
   std::clock_t work_before_frame_ = 0;
 };
 
