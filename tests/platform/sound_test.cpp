@@ -30,22 +30,38 @@ Samples mix(Mixer& mixer, std::size_t count) {
   return samples;
 }
 
-TEST(Loudspeaker, ResumesAtTheVerySample) {
+// A level's song on a real device, fed as the frame loop feeds it: the level's clock leads and the song
+// follows.
+TEST(Loudspeaker, HoldsASongThroughAPauseAndGoesOnAtTheVerySample) {
+  constexpr SoundId kSong = NIVEL_01_LULLABY;
   const std::string file = testing::TempDir() + "rebote-sound-" + std::to_string(getpid());
   SDL_setenv("SDL_DISKAUDIOFILE", file.c_str(), SDL_TRUE);
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
-  const auto record_a_while = [&] {
-    const auto enough = std::filesystem::file_size(file) + kSamplesPerSecond / 3 * sizeof(Sample);
-    while (std::filesystem::file_size(file) < enough) std::this_thread::sleep_for(10ms);
-  };
   {
     Loudspeaker loudspeaker(shipped_content());
-    loudspeaker.mixer.play(MENU_TIME_LEAPER, true);
-    record_a_while();
-    loudspeaker.mixer.pause(MENU_TIME_LEAPER);
-    record_a_while();
-    loudspeaker.mixer.resume(MENU_TIME_LEAPER);
-    record_a_while();
+    Sounds sounds;
+    Pace pace;
+    double lead = 0;
+    const auto play_for = [&](std::chrono::milliseconds span) {
+      const auto start = std::chrono::steady_clock::now();
+      for (auto last = start; last - start < span;) {
+        std::this_thread::sleep_for(5ms);
+        const auto now = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> passed = now - last;
+        last = now;
+        for (int due = pace.advance(passed.count(), lead); due > 0; --due) {
+          sounds.advance(shipped_content().resources);
+        }
+        lead = loudspeaker.mixer.follow(sounds, pace.between());
+      }
+    };
+    play_for(300ms);
+    sounds.play(kSong, false, loudspeaker.mixer);
+    play_for(500ms);
+    sounds.pause({kSong}, loudspeaker.mixer);
+    play_for(500ms);
+    sounds.resume({kSong}, loudspeaker.mixer);
+    play_for(500ms);
   }
 
   Samples heard;
@@ -53,12 +69,15 @@ TEST(Loudspeaker, ResumesAtTheVerySample) {
   Samples buffer(kBuffer);
   for (std::ifstream in(file); in.read(reinterpret_cast<char*>(buffer.data()), kBuffer * sizeof(Sample));) {
     const bool silent = std::ranges::count(buffer, 0) == kBuffer;
-    if (!silent) heard.insert(heard.end(), buffer.begin(), buffer.end());
+    std::ranges::copy_if(buffer, std::back_inserter(heard), [](Sample sample) { return sample != 0; });
     if (!pattern.ends_with(silent ? '-' : 'S')) pattern += silent ? '-' : 'S';
   }
   std::filesystem::remove(file);
-  EXPECT_THAT(pattern, testing::MatchesRegex("-?S-S-?"));
-  Samples written = decode(MENU_TIME_LEAPER, 30);
+  EXPECT_THAT(pattern, testing::MatchesRegex("-S-S-?"));
+  // Where the song holds, or waits for a slow step, it is silent; what it plays is the next of its samples.
+  Samples written = decode(kSong, 30);
+  std::erase(written, 0);
+  ASSERT_GT(heard.size(), std::size_t{kSamplesPerSecond / 2});
   written.resize(heard.size());
   EXPECT_TRUE(heard == written);
 }
