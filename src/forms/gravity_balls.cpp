@@ -10,6 +10,7 @@ namespace {
 struct GravityBall {
   ClassId id;
   ClassId twin;
+  Box size;
   Skins skins;
   double gravity;
   // Its speed as it flips. Without it the floor just below would keep the twin's upward gravity off.
@@ -17,22 +18,20 @@ struct GravityBall {
   ClassSet floors = kFloorsAndBlock;
   Trail trail = kNoTrail;
   ClassId hold_state{};
+  // The small ones flip in mid-air too, and answer no pad or orb.
+  bool flips_anywhere = false;
 };
 
 // clang-format off
 constexpr GravityBall kGravityBalls[] = {
-    {.id = O_BALL_GRAVITY, .twin = O_ANTIBALL_GRAVITY, .skins = kGravityBallSkins, .gravity = 4.2,
-     .push_off = -1, .trail = {O_ESTELA_BALL_GRAVITY}, .hold_state = O_NEGRO_ANTIBALL_GRAVITY},
-    {.id = O_ANTIBALL_GRAVITY, .twin = O_BALL_GRAVITY, .skins = kAntiGravityBallSkins, .gravity = -4.2,
-     .push_off = 1, .trail = {O_ESTELA_ANTIBALL_GRAVITY}, .hold_state = O_NEGRO_BALL_GRAVITY},
-};
-
-// These flip in mid-air too, and answer no pad or orb.
-constexpr GravityBall kMiniGravityBalls[] = {
-    {.id = O_MINI_BALL_GRAVIT, .twin = O_MINI_ANTIBALL_GRAVITY, .skins = kMiniGravityBallSkins,
-     .gravity = 3.5, .push_off = -1},
-    {.id = O_MINI_ANTIBALL_GRAVITY, .twin = O_MINI_BALL_GRAVIT, .skins = kMiniAntiGravityBallSkins,
-     .gravity = -2.5, .floors = kFloors},
+    {.id = O_BALL_GRAVITY, .twin = O_ANTIBALL_GRAVITY, .size = kNormalSize, .skins = kGravityBallSkins,
+     .gravity = 4.2, .push_off = -1, .trail = {O_ESTELA_BALL_GRAVITY}, .hold_state = O_NEGRO_ANTIBALL_GRAVITY},
+    {.id = O_ANTIBALL_GRAVITY, .twin = O_BALL_GRAVITY, .size = kNormalSize, .skins = kAntiGravityBallSkins,
+     .gravity = -4.2, .push_off = 1, .trail = {O_ESTELA_ANTIBALL_GRAVITY}, .hold_state = O_NEGRO_BALL_GRAVITY},
+    {.id = O_MINI_BALL_GRAVIT, .twin = O_MINI_ANTIBALL_GRAVITY, .size = kMiniSize,
+     .skins = kMiniGravityBallSkins, .gravity = 3.5, .push_off = -1, .flips_anywhere = true},
+    {.id = O_MINI_ANTIBALL_GRAVITY, .twin = O_MINI_BALL_GRAVIT, .size = kMiniSize,
+     .skins = kMiniAntiGravityBallSkins, .gravity = -2.5, .floors = kFloors, .flips_anywhere = true},
 };
 // clang-format on
 
@@ -43,18 +42,18 @@ Handler flip(const GravityBall& ball) {
   };
 }
 
-Definition define_gravity_ball(Classes& classes, const GravityBall& ball, const Box& size) {
-  return define_form(classes, ball.id, size, ball.skins, ball.trail)
-      .on(Moment::step, fall_with(ball.gravity))
-      .on_contact(ball.floors, land_within(kShortLanding))
-      .on_contact(kHazards, die_with(kVioletFirework));
-}
-
 }  // namespace
 
 void define_gravity_balls(Classes& classes) {
   for (const GravityBall& ball : kGravityBalls) {
-    Definition form = define_gravity_ball(classes, ball, kNormalSize);
+    Definition form = define_form(classes, ball.id, ball.size, ball.skins, ball.trail)
+                          .on(Moment::step, fall_with(ball.gravity))
+                          .on_contact(ball.floors, land_within(kShortLanding))
+                          .on_contact(kHazards, die_with(kVioletFirework));
+    if (ball.flips_anywhere) {
+      form.on(press(Button::left), flip(ball));
+      continue;
+    }
     form.on(press(Button::left), when_standing(ball.gravity, flip(ball)));
     const double up = up_against(ball.gravity);
     answer_springs(form, {{O_SALTO_NORMAL, 30 * up},
@@ -62,9 +61,6 @@ void define_gravity_balls(Classes& classes) {
                           {O_ORBE_AMARILLO, 30 * up},
                           {O_ORBE_VERDE, -30 * up, ball.twin}});
     answer_hold_orb(form, ball.hold_state);
-  }
-  for (const GravityBall& ball : kMiniGravityBalls) {
-    define_gravity_ball(classes, ball, kMiniSize).on(press(Button::left), flip(ball));
   }
   classes.define({O_BALL_GRAVITY, O_MINI_BALL_GRAVIT}).on(Moment::step, fall_no_faster_than(40));
 }
