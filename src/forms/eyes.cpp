@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kEyesSpeed = 50;
 constexpr ClassSet kEyesFloors = {O_C_PISO_02, O_C_PISO_04};
-constexpr ClassSet kEyesHazards = ClassSet::range(O_ENEMIGO_05, O_ENEMIGO_10) | O_ENEMIGO_01;
+constexpr ClassSet kEyesHazards = kFiercestHazards | O_ENEMIGO_01;
 
 void steer(Actor eyes, double vertical_speed, SpriteId look) {
   eyes->speed = {0, vertical_speed};

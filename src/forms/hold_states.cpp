@@ -15,7 +15,6 @@ struct HoldState {
   ClassSet loosened_by;  // hazards that end the hold, and leave the killing to the released form
 };
 
-constexpr ClassSet kHoldHazards = ClassSet::range(O_ENEMIGO_05, O_ENEMIGO_10);
 constexpr ClassSet kLooseningHazards = {O_ENEMIGO_05, O_ENEMIGO_09, O_ENEMIGO_10};
 
 constexpr HoldState kHolds[] = {
@@ -37,7 +36,7 @@ void define_hold_states(Classes& classes) {
         .on(release(Button::left), become(state.released))
         .on(release(Button::up), become(state.released))
         .on_contact(state.loosened_by, become(state.released))
-        .on_contact(kHoldHazards - state.loosened_by, die_with(kVioletFirework));
+        .on_contact(kFiercestHazards - state.loosened_by, die_with(kVioletFirework));
   }
   classes.define(kBallHoldStates).on(hold(Button::left), move(kLeft, 2));
 }

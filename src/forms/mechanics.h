@@ -14,6 +14,8 @@ inline constexpr Box kMiniSize = Box::centred(24, 24);
 inline constexpr ClassSet kFloorsAndBlock = kFloors | O_SOLID_BLOCK;
 // Ships and most waves fly through the cactus.
 inline constexpr ClassSet kFlyersHazards = kHazards - O_ENEMIGO_02;
+// Comets, beams, teeth and mines: what a held red orb, the eyes and the teleport pair fear, give or take one.
+inline constexpr ClassSet kFiercestHazards = ClassSet::range(O_ENEMIGO_05, O_ENEMIGO_10);
 // How far most forms close in on a floor in the step in which they meet it.
 inline constexpr int kShortLanding = 12;
 

@@ -4,7 +4,7 @@
 namespace rebote {
 namespace {
 
-constexpr ClassSet kTeleportHazards = ClassSet::range(O_ENEMIGO_05, O_ENEMIGO_11) - O_ENEMIGO_08;
+constexpr ClassSet kTeleportHazards = (kFiercestHazards | O_ENEMIGO_11) - O_ENEMIGO_08;
 
 void change_places(Actor live_half) {
   live_half.stage().swap_all(TELEP_INVISIBLE, TELEP);
