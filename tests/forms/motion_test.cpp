@@ -208,6 +208,14 @@ TEST(TeleportPair, ChangesPlacesOnceForEachPress) {
   corridor.down(Button::up);
   corridor.tap();
   EXPECT_EQ(corridor.form().position.y, 400);
+  // Both presses in one step change places twice.
+  corridor.up(Button::up);
+  corridor.step();
+  corridor.down();
+  corridor.down(Button::up);
+  corridor.step();
+  EXPECT_EQ(corridor.form().position.y, 400);
+  EXPECT_EQ(corridor.count(TELEP_INVISIBLE), 1);
 }
 
 }  // namespace
