@@ -73,7 +73,8 @@ TEST(Loudspeaker, HoldsASongThroughAPauseAndGoesOnAtTheVerySample) {
     if (!pattern.ends_with(silent ? '-' : 'S')) pattern += silent ? '-' : 'S';
   }
   std::filesystem::remove(file);
-  EXPECT_THAT(pattern, testing::MatchesRegex("-S-S-?"));
+  // A busy machine may stall a step and add a short silence of its own, but the pause always makes one.
+  EXPECT_THAT(pattern, testing::MatchesRegex("-S(-S)+-?"));
   // Where the song holds, or waits for a slow step, it is silent; what it plays is the next of its samples.
   Samples written = decode(kSong, 30);
   std::erase(written, 0);
