@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 
 #include "catalog/classes.h"
 #include "catalog/names.h"
@@ -61,6 +62,16 @@ void read_links(const Field& table, SettingsFile& result) {
   });
 }
 
+// The line that a problem names, or 0 for one about the whole file.
+std::size_t line_of(std::string_view problem, std::string_view file) {
+  std::size_t line = 0;
+  if (problem.starts_with(file) && problem.substr(file.size()).starts_with(':')) {
+    const std::string_view rest = problem.substr(file.size() + 1);
+    std::from_chars(rest.data(), rest.data() + rest.size(), line);
+  }
+  return line;
+}
+
 }  // namespace
 
 SettingsFile read_settings(const std::filesystem::path& file) {
@@ -83,6 +94,9 @@ SettingsFile read_settings(const std::filesystem::path& file) {
     }
     return true;
   });
+  // Bad lines are found before unknown keys, but the player reads the file from the top.
+  std::ranges::stable_sort(result.problems, {},
+                           [&](const std::string& problem) { return line_of(problem, file.string()); });
   result.problems.resize(std::min(result.problems.size(), kMostProblems));
   return result;
 }

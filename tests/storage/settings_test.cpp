@@ -64,6 +64,13 @@ TEST_F(SettingsTest, ABadLineIsToldAndAllTheOthersAreRead) {
   }
 }
 
+TEST_F(SettingsTest, TheFirstFewProblemsAreToldFromTheTop) {
+  const auto [settings, problems] = read("volume = 3\nspeed = 4\n[links]\nM_01 = 5\nYT_01 = \"https://x\n");
+  EXPECT_THAT(problems,
+              ElementsAre(ContainsRegex(":1: unknown key 'volume'"), ContainsRegex(":2: unknown key 'speed'"),
+                          ContainsRegex(":4: expected a text")));
+}
+
 TEST_F(SettingsTest, NoFileHoweverBadDoesHarm) {
   std::string deep;
   while (deep.size() < 32'000) deep += "a.";
