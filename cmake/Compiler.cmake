@@ -22,3 +22,8 @@ if(REBOTE_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
+
+# Coverage for the fuzzer to follow, in all the code that its targets reach.
+if(REBOTE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
