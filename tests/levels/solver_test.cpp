@@ -37,6 +37,10 @@ TEST(Solver, FindsWhatIsWrongWithALevel) {
        "'''\n$... .... .... .... ....\n.... .... .... .... ....\n" + roof.substr(4) +
            "..^. .... .... .... ....'''",
        "cannot be won with every coin"},
+      {4,
+       "'''\n.... #### #### .... ....\n.... wwww wwww .... ....\n.... .... .... .... ....\n"
+       ".... .... .... .... ....\n.... ..$. .... .... ....'''",
+       "cannot be won without a coin"},
   };
   for (const auto& [slack, five_beats, verdict] : cases) {
     const Content content =

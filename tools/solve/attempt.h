@@ -31,6 +31,7 @@ class Attempt {
   bool is_lost() const { return game_.progress.deaths > 0; }
   bool is_won() const { return game_.progress.pacman > 0 || game_.world.room != room_; }
   bool is_over() const { return is_lost() || is_won(); }
+  int coins() const { return game_.progress.coin; }
   const World& world() const { return game_.world; }
   const Input& input() const { return input_; }
 

@@ -31,6 +31,8 @@ std::vector<Trial> trials_for(const Course& course, bool has_coins) {
     trials.push_back({fmt::format("with slack {} at offset {}", course.slack, offset),
                       with_slack(course, course.slack, offset)});
   }
+  // Coins are a choice: the way that needs the least skill leaves them where they are.
+  if (has_coins) trials.push_back({"without a coin", on_the_beat(course, 0), Goal::finish_without_a_coin});
   for (int offset = 0; has_coins && offset < kLeastCoinSlack; ++offset) {
     trials.push_back(
         {"with every coin", with_slack(course, kLeastCoinSlack, offset), Goal::finish_with_every_coin});
