@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <regex>
 
 #include "drive/driver.h"
 #include "levels/replay.h"
@@ -43,6 +44,13 @@ TEST(Shipped, RoomsKeepTheHouseRules) {
     EXPECT_EQ(placed(room, O_VACIO_27), is_practice(room) ? 0 : 3) << room;
     EXPECT_EQ(placed(room, O_REINICIO_PRACTICA), name_of(room).ends_with("_SW")) << room;
     EXPECT_EQ(placed(room, O_DECO_RARO_06) > 0, room == R_NIVEL_BETA_DEDE) << room;
+    if (room == R_NIVEL_BETA_DEDE) {
+      // Its keys do what they do nowhere else, so it says so on screen.
+      const auto& captions = shipped_content().resources.rooms[number(room)].captions;
+      EXPECT_TRUE(std::ranges::any_of(captions, [](const Caption& caption) {
+        return std::regex_search(caption.text, std::regex(R"(\bA\b.*\bS\b)"));
+      }));
+    }
     if (is_practice(room)) continue;
 
     int least_slack = 2;
