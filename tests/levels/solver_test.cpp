@@ -41,6 +41,8 @@ TEST(Solver, FindsWhatIsWrongWithALevel) {
        "'''\n.... #### #### .... ....\n.... wwww wwww .... ....\n.... .... .... .... ....\n"
        ".... .... .... .... ....\n.... ..$. .... .... ....'''",
        "cannot be won without a coin"},
+      // A comet from the ground, aimed low, is seen only as it arrives.
+      {4, roof + "..^. .A.. .... .... ....'''", "steps after it comes into view"},
   };
   for (const auto& [slack, five_beats, verdict] : cases) {
     const Content content =

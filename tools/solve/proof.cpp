@@ -9,6 +9,7 @@
 #include "solve/chart.h"
 #include "solve/mischief.h"
 #include "solve/search.h"
+#include "solve/sight.h"
 
 namespace rebote {
 namespace {
@@ -68,6 +69,8 @@ Proof prove(const Rules& rules, RoomId room, const Course& course) {
   if (const auto mishap = make_mischief(rules, room, course, winning)) {
     return fail(mishap->what, mishap->moves);
   }
+  if (const auto danger = find_sudden_danger(rules, room, course, winning))
+    return fail(danger->what, danger->moves);
 
   return {.holds = true,
           .report =
