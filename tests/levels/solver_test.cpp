@@ -40,7 +40,7 @@ TEST(Solver, FindsWhatIsWrongWithALevel) {
       {4,
        "'''\n.... #### #### .... ....\n.... wwww wwww .... ....\n.... .... .... .... ....\n"
        ".... .... .... .... ....\n.... ..$. .... .... ....'''",
-       "cannot be won without a coin"},
+       "its plainest winning run takes a coin"},
       // A comet from the ground, aimed low, is seen only as it arrives.
       {4, roof + "..^. .A.. .... .... ....'''", "steps after it comes into view"},
   };

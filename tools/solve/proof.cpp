@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "catalog/classes.h"
 #include "catalog/names.h"
@@ -32,13 +33,25 @@ std::vector<Trial> trials_for(const Course& course, bool has_coins) {
     trials.push_back({fmt::format("with slack {} at offset {}", course.slack, offset),
                       with_slack(course, course.slack, offset)});
   }
-  // Coins are a choice: the way that needs the least skill leaves them where they are.
-  if (has_coins) trials.push_back({"without a coin", on_the_beat(course, 0), Goal::finish_without_a_coin});
   for (int offset = 0; has_coins && offset < kLeastCoinSlack; ++offset) {
     trials.push_back(
         {"with every coin", with_slack(course, kLeastCoinSlack, offset), Goal::finish_with_every_coin});
   }
   return trials;
+}
+
+// The moves up to the step in which they take a coin, if they do.
+std::optional<Moves> up_to_a_coin(const Rules& rules, RoomId room, const Moves& moves) {
+  Attempt attempt(rules, room);
+  const int before = attempt.coins();
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    attempt.step(moves[i]);
+    // A level pays its award as it is won.
+    if (attempt.is_won()) break;
+    if (attempt.coins() > before)
+      return Moves(moves.begin(), moves.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+  }
+  return std::nullopt;
 }
 
 int count_presses(const Moves& moves) {
@@ -65,6 +78,10 @@ Proof prove(const Rules& rules, RoomId room, const Course& course) {
     const Outcome outcome = search(rules, room, trial.timing, trial.goal);
     if (!outcome.won) return fail("it cannot be won " + trial.name, outcome.moves);
     if (winning.empty()) winning = outcome.moves;
+  }
+  // Coins lie on harder paths: the first run found, which presses as little as it can, leaves them.
+  if (const auto taken = coins > 0 ? up_to_a_coin(rules, room, winning) : std::nullopt) {
+    return fail("its plainest winning run takes a coin", *taken);
   }
   if (const auto mishap = make_mischief(rules, room, course, winning)) {
     return fail(mishap->what, mishap->moves);

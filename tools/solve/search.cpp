@@ -51,7 +51,7 @@ bool has_missed_a_coin(const Attempt& attempt) {
 class Search {
  public:
   Search(const Rules& rules, RoomId room, const Timing& timing, Goal goal)
-      : timing_(timing), goal_(goal), attempt_(rules, room), coins_at_start_(attempt_.coins()) {}
+      : timing_(timing), goal_(goal), attempt_(rules, room) {}
 
   Outcome run();
 
@@ -66,7 +66,6 @@ class Search {
   const Timing& timing_;
   Goal goal_;
   Attempt attempt_;  // as it stands after `path_`
-  int coins_at_start_;
   std::vector<Hand> path_;
   std::vector<Attempt> checkpoints_;
   std::unordered_set<std::uint64_t> seen_;
@@ -128,8 +127,7 @@ Outcome Search::run() {
       if (attempt_.is_won()) return {true, moves()};
 
       const bool has_failed = attempt_.is_lost() || path_.size() + 1 == timing_.size() ||
-                              (goal_ == Goal::finish_with_every_coin && has_missed_a_coin(attempt_)) ||
-                              (goal_ == Goal::finish_without_a_coin && attempt_.coins() > coins_at_start_);
+                              (goal_ == Goal::finish_with_every_coin && has_missed_a_coin(attempt_));
       if (has_failed && attempt_.clock() > std::ssize(best.moves)) {
         best.moves = moves();
         patience = kPatience;

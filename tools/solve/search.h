@@ -24,7 +24,7 @@ Timing with_slack(const Course& course, int slack, int offset);
 // Presses fall on beats and half beats, and releases on quarter beats; all of them `late` steps late.
 Timing on_the_beat(const Course& course, int late);
 
-enum class Goal : std::uint8_t { finish, finish_with_every_coin, finish_without_a_coin };
+enum class Goal : std::uint8_t { finish, finish_with_every_coin };
 
 struct Outcome {
   bool won = false;
