@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
-#include <regex>
+#include <set>
+#include <sstream>
 
 #include "drive/driver.h"
 #include "levels/replay.h"
@@ -48,7 +49,10 @@ TEST(Shipped, RoomsKeepTheHouseRules) {
       // Its keys do what they do nowhere else, so it says so on screen.
       const auto& captions = shipped_content().resources.rooms[number(room)].captions;
       EXPECT_TRUE(std::ranges::any_of(captions, [](const Caption& caption) {
-        return std::regex_search(caption.text, std::regex(R"(\bA\b.*\bS\b)"));
+        std::set<std::string> words;
+        std::istringstream text(caption.text);
+        for (std::string word; text >> word;) words.insert(word);
+        return words.contains("A") && words.contains("S");
       }));
     }
     if (is_practice(room)) continue;
