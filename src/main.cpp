@@ -5,6 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/ad_card.h"
 #include "platform/browser.h"
@@ -20,8 +23,24 @@ namespace {
 
 void complain(std::string_view what) { fmt::print(stderr, "rebote: {}\n", what); }
 
+// The rooms name the player's files where they usually are; one who has moved them is shown where they are.
+void name_own_files(Resources& resources) {
+  const std::pair<std::string_view, std::string> files[] = {
+      {"~/.config/rebote/settings.toml", shown_path(settings_path())},
+      {"~/.local/share/rebote", shown_path(save_folder())},
+  };
+  for (Room& room : resources.rooms) {
+    for (Caption& caption : room.captions) {
+      for (const auto& [usual, own] : files) {
+        if (caption.text == usual) caption.text = own;
+      }
+    }
+  }
+}
+
 void play(bool fullscreen) {
-  const Content content = load_content(default_data_folder());
+  Content content = load_content(default_data_folder());
+  name_own_files(content.resources);
   if (!content.missing.empty()) {
     complain(fmt::format("{} lacks {} of the game's parts, the first being {}", content.folder.string(),
                          content.missing.size(), content.missing.front()));

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace rebote {
 namespace {
@@ -33,5 +34,19 @@ fs::path own_folder(const char* variable, const char* under_home) {
 fs::path save_folder() { return own_folder("XDG_DATA_HOME", ".local/share"); }
 
 fs::path settings_path() { return own_folder("XDG_CONFIG_HOME", ".config") / kSettingsFileName; }
+
+std::string shown_path(const fs::path& path) {
+  // As long as the usual settings path and a little more, so that it fits its line on the controls screen.
+  constexpr std::size_t kLongest = 36;
+  constexpr std::string_view kCut = "...";
+  std::string shown = path.string();
+  const std::string own = home().string();
+  if (own != "/" && shown.starts_with(own + "/")) shown = std::string(1, '~').append(shown, own.size());
+  if (shown.size() > kLongest) {
+    shown.erase(0, shown.size() - (kLongest - kCut.size()));
+    shown.insert(0, kCut);
+  }
+  return shown;
+}
 
 }  // namespace rebote

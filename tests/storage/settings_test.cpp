@@ -100,5 +100,19 @@ TEST(FoldersDeathTest, FollowTheVariablesUnlessTheyAreEmptyOrRelative) {
   }
 }
 
+TEST(FoldersDeathTest, AreShownByTheHomeFolderAndALongOneByItsEnd) {
+  const auto print_shown = [] {
+    setenv("HOME", "/home/ana", 1);
+    for (const char* path : {"/home/ana/.config/rebote/settings.toml", "/home/anabel/rebote",
+                             "/media/games/players/ana/saved/rebote/settings.toml"}) {
+      std::cerr << shown_path(path) << '|';
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(print_shown(), testing::ExitedWithCode(0),
+              "^~/.config/rebote/settings.toml\\|/home/anabel/rebote\\|\\.\\.\\.rs/ana/saved/rebote/"
+              "settings.toml\\|$");
+}
+
 }  // namespace
 }  // namespace rebote
