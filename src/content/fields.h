@@ -23,6 +23,7 @@ class Field {
 
   // "FILE:LINE". `lines_down` points into a text of several lines.
   std::string place(int lines_down = 0) const;
+  std::size_t line() const { return node_->source().begin.line; }
   [[noreturn]] void refuse(std::string_view reason, int lines_down = 0) const;
 
   bool is_text() const { return node_->is_string(); }
