@@ -67,7 +67,7 @@ void play(bool fullscreen) {
   game.launch(host);
   if (!problems.empty()) dialogs.tell(fmt::to_string(fmt::join(problems, "\n")));
   if (!loudspeaker) dialogs.tell("No audio device was found, so the game will be silent.");
-  run_loop(content, game, host, window, loudspeaker ? &loudspeaker->mixer : nullptr);
+  run_loop(content, game, host, window, loudspeaker ? &loudspeaker->mixer : nullptr, browser);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ Handler open_link(const Settings& settings, ClassId key) {
   if (!is_web_address(link->second)) return tell("This link is not an http or https address.");
   return [address = link->second](Actor self) {
     const Host& host = self.stage().host;
-    if (!host.web.open(address)) host.dialogs.tell("No browser could be opened for this link.");
+    if (!host.web.open(address)) host.dialogs.tell(kNoBrowser);
   };
 }
 

@@ -5,19 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 #include "frontend/links.h"
 
 namespace rebote {
 namespace {
-
-using namespace std::chrono_literals;
-
-// An opener that finds no browser fails at once. One that finds it may last as long as the browser does.
-constexpr auto kTimeToFail = 1s;
 
 // Detached, so that the browser outlives the game and its terminal.
 std::optional<pid_t> start(std::string program, std::string argument) {
@@ -47,18 +40,21 @@ std::optional<bool> outcome(pid_t child) {
 }  // namespace
 
 bool Browser::open(std::string_view address) {
-  std::erase_if(running_, [](pid_t child) { return outcome(child).has_value(); });
   if (!is_web_address(std::string(address))) return false;
   const std::optional<pid_t> child = start(opener_, std::string(address));
-  if (!child) return false;
+  if (child) running_.push_back(*child);
+  return child.has_value();
+}
 
-  const auto deadline = std::chrono::steady_clock::now() + kTimeToFail;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (const std::optional<bool> opened = outcome(*child)) return *opened;
-    std::this_thread::sleep_for(10ms);
-  }
-  running_.push_back(*child);
-  return true;
+// An opener that finds no browser fails at once; one that finds it may last as long as the browser does.
+bool Browser::any_failed() {
+  bool failed = false;
+  std::erase_if(running_, [&](pid_t child) {
+    const std::optional<bool> opened = outcome(child);
+    failed |= opened == false;
+    return opened.has_value();
+  });
+  return failed;
 }
 
 }  // namespace rebote

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <utility>
 
+#include "frontend/links.h"
 #include "platform/pace.h"
 
 namespace rebote {
 
-void run_loop(const Content& content, Game& game, const Host& host, Window& window, Mixer* mixer) {
+void run_loop(const Content& content, Game& game, const Host& host, Window& window, Mixer* mixer,
+              Browser& browser) {
   using Clock = std::chrono::steady_clock;
   const World& world = game.world;
   Pace pace;
@@ -23,6 +25,8 @@ void run_loop(const Content& content, Game& game, const Host& host, Window& wind
       game.step(window.controls.next_step(), host);
     }
     if (mixer) song_lead = mixer->follow(world.sounds, pace.between());
+    // Only after the opener has given up, never in the step that handed it the page.
+    if (browser.any_failed()) host.dialogs.tell(kNoBrowser);
 
     if (!window.minimised()) {
       window.painter.paint(game, pace.between());

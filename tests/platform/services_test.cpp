@@ -1,6 +1,8 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/ad_card.h"
 #include "platform/browser.h"
@@ -13,26 +15,66 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Browser, HandsOverWebAddressesUntouchedAndNothingElse) {
-  const std::string opener = testing::TempDir() + "rebote-opener-" + std::to_string(getpid());
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$@\" >>\"$0.log\"\n";
-  fs::permissions(opener, fs::perms::owner_all);
+// An opener is a script of the test's own, started as the desktop's would be.
+class BrowserTest : public testing::Test {
+ protected:
+  std::string opener(const std::string& body) {
+    const std::string path = folder_ + "opener-" + std::to_string(files_.size());
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    fs::permissions(path, fs::perms::owner_all);
+    files_.push_back(path);
+    return path;
+  }
 
-  Browser browser(opener);
+  // For what another process does in its own time; far longer than it needs.
+  static void wait_until(const std::function<bool()>& done) {
+    for (int tries = 0; tries < 2000 && !done(); ++tries) usleep(5000);
+  }
+
+  void TearDown() override { fs::remove_all(folder_); }
+
+  const std::string folder_ = [] {
+    const std::string folder = testing::TempDir() + "rebote-browser-" + std::to_string(getpid()) + "/";
+    fs::create_directories(folder);
+    return folder;
+  }();
+  std::vector<std::string> files_;
+};
+
+TEST_F(BrowserTest, HandsOverWebAddressesUntouchedAndNothingElse) {
+  Browser browser(opener(R"(printf '%s|' "$@" >>"$0.log")"));
   for (const char* refused : {"", "file:///etc/passwd", "--help", "/bin/sh", "javascript:http://x"}) {
     EXPECT_FALSE(browser.open(refused)) << refused;
   }
   EXPECT_TRUE(browser.open("https://example.org/?a=$(id);b='`id`'&c=*"));
   std::string log;
-  std::getline(std::ifstream(opener + ".log"), log);
+  wait_until([&] { return std::getline(std::ifstream(files_[0] + ".log"), log) && log.ends_with('|'); });
   EXPECT_EQ(log, "https://example.org/?a=$(id);b='`id`'&c=*|");
-  fs::remove(opener);
-  fs::remove(opener + ".log");
+  EXPECT_FALSE(browser.any_failed());
 }
 
-TEST(Browser, KnowsWhenThereIsNone) {
+TEST_F(BrowserTest, AMissingOpenerIsKnownAtOnceAndAFailingOneOnlyAfterwards) {
   EXPECT_FALSE(Browser("no-such-opener").open("https://example.org"));
-  EXPECT_FALSE(Browser("false").open("https://example.org"));
+
+  Browser browser("false");
+  ASSERT_TRUE(browser.open("https://example.org"));
+  wait_until([&] { return browser.any_failed(); });
+  // Told once, however often it is asked.
+  EXPECT_FALSE(browser.any_failed());
+}
+
+TEST_F(BrowserTest, AnOpenerThatLingersHoldsNothingUp) {
+  // It lasts until the test lets it go, so `open` must not wait for it to end.
+  const std::string gate = folder_ + "gate";
+  ASSERT_EQ(mkfifo(gate.c_str(), 0600), 0);
+  Browser browser(opener("read line <" + gate + "; exit 3"));
+  ASSERT_TRUE(browser.open("https://example.org/slow"));
+  EXPECT_FALSE(browser.any_failed());
+
+  std::ofstream(gate) << "go\n";
+  bool failed = false;
+  wait_until([&] { return failed = browser.any_failed(); });
+  EXPECT_TRUE(failed);
 }
 
 TEST(CardAds, ShowOnceForEachLoadAndNeverWithoutAUnit) {

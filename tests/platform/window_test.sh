@@ -74,6 +74,36 @@ await "the level does not move" moves
 kill -TERM "$game"
 wait "$game" || fail "a closed window ends the game with status $?"
 
+# A link's opener that lingers holds nothing up, and that it found no browser is told once it gives up.
+mkdir -p "$scratch/bin" "$scratch/rebote"
+cat >"$scratch/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s' "\$1" >"$scratch/opened"
+until [ -e "$scratch/let_go" ]; do sleep 0.05; done
+exit 4
+OPENER
+chmod +x "$scratch/bin/xdg-open"
+printf '[links]\nO_DESCARGA_QVM = "https://example.org/games"\n' >"$scratch/rebote/settings.toml"
+rm -f "$scratch/rebote/SAVED"
+PATH=$scratch/bin:$PATH launch
+next_page=$(place_of R_MENU_PRINCIPAL o_cambia_de_1_a_2)
+# The fourth card of the second page leads to a store page's button.
+more_games="690 $((265 + bar))"
+store_page=$(place_of R_MORE_GAMES_01 O_DESCARGA_QVM)
+opened() { [[ $(cat "$scratch/opened" 2>/dev/null) == https://example.org/games ]]; }
+open_link() { click "$more_games" && click "$store_page" && opened; }
+await "a tap on the title does not lead to the menu" leave_title
+click "$next_page"
+await "the store page's button opens no page" open_link
+await "the game waits for the opener" moves
+touch "$scratch/let_go"
+await "there is no message when the opener gives up" stands
+click "10 10"
+await "the message does not close" moves
+kill -TERM "$game"
+wait "$game" || fail "a closed window ends the game with status $?"
+rm "$scratch/rebote/settings.toml"
+
 # With no audio device there is one message, and then the game goes on.
 SDL_AUDIODRIVER=none launch
 await "nothing is drawn" shows_art
