@@ -57,6 +57,15 @@ TEST(Shipped, RoomsKeepTheHouseRules) {
     }
     if (is_practice(room)) continue;
 
+    // Where the end line leads straight back to a menu, the room says first that it was won.
+    const bool is_challenge = placed(room, FINAL_CHALLENGUES) > 0;
+    if (is_challenge || placed(room, FINAL_SLOWERS) > 0) {
+      const std::string said = is_challenge ? "Challenge cleared!" : "Cleared!";
+      const auto& captions = shipped_content().resources.rooms[number(room)].captions;
+      EXPECT_TRUE(std::ranges::any_of(captions, [&](const Caption& caption) { return caption.text == said; }))
+          << room;
+    }
+
     int least_slack = 2;
     for (int level = 0; level < 11; ++level) {
       if (placed(room, after(LVL_01_GG, level)) > 0) least_slack = level < 3 ? 4 : 3;
@@ -70,7 +79,6 @@ TEST(Shipped, RoomsKeepTheHouseRules) {
     while (song < EXTRA_05_REVO_STAR_DANCE && level.sound(song) != SoundState::sounding)
       song = after(song, 1);
     const int spare = shipped_content().resources.sound_steps[number(song)] - course.goal_step();
-    const bool is_challenge = placed(room, FINAL_CHALLENGUES) > 0;
     EXPECT_GT(spare, 0) << room;
     EXPECT_TRUE(is_challenge || spare < kStretchBeats * course.beat) << room;
     EXPECT_GE(course.goal_step(), (is_challenge ? 30 : 45) * kStepsPerSecond) << room;
