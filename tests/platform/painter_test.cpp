@@ -1,5 +1,10 @@
 #include "platform/painter.h"
 
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
 #include "platform/screen.h"
 #include "platform/tween.h"
 #include "support/playground.h"
@@ -100,6 +105,50 @@ TEST(Painter, JoinsAWaveToItsTrailButNotAcrossAGapInTime) {
   easel.step();
   EXPECT_FALSE(ribbon_shows(1));
   EXPECT_TRUE(ribbon_shows(2));
+}
+
+// A tap on what looks like the level beside the button must not pause it, so its picture covers its box.
+TEST(Painter, DrawsThePauseButtonOverAllOfTheBoxThatATouchMeets) {
+  Easel easel;
+  easel.blank({{SOUND_02_V1, {818, 30}}});
+  easel.step();
+  const Box box = easel.the(SOUND_02_V1).box();
+  const Box around = {std::max(0.0, box.left - 8), std::max(0.0, box.top - 8),
+                      std::min(1.0 * kViewWidth, box.right + 8), std::min(1.0 * kViewHeight, box.bottom + 8)};
+  // Where the picture is opaque, it hides which of two skies lies behind it.
+  const auto hidden = [&] {
+    easel.game.world.background = {3, 3};
+    const std::vector<Colour> over_one = easel.look(around);
+    easel.game.world.background = {7, 7};
+    const std::vector<Colour> over_other = easel.look(around);
+    std::vector<bool> same;
+    std::ranges::transform(over_one, over_other, std::back_inserter(same), std::equal_to{});
+    return same;
+  };
+  const SpriteId button = std::exchange(easel.the(SOUND_02_V1).sprite, SpriteId::none);
+  ASSERT_THAT(hidden(), testing::Each(false)) << "the two skies must differ everywhere here";
+  easel.the(SOUND_02_V1).sprite = button;
+  const std::vector<bool> covered = hidden();
+
+  Box drawn = {around.right, around.bottom, around.left, around.top};
+  int inside = 0;
+  auto pixel = covered.begin();
+  for (double y = around.top; y < around.bottom; ++y) {
+    for (double x = around.left; x < around.right; ++x) {
+      if (!*pixel++) continue;
+      drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
+               std::max(drawn.bottom, y + 1)};
+      inside += box.contains({x, y});
+    }
+  }
+  for (const auto& [what, edge, reach] : {std::tuple{"left", box.left, drawn.left},
+                                          {"top", box.top, drawn.top},
+                                          {"right", box.right, drawn.right},
+                                          {"bottom", box.bottom, drawn.bottom}}) {
+    EXPECT_NEAR(reach, edge, 1.5) << what;
+  }
+  // A disc as wide as the box would hide 79% of it, and leave its corners bare.
+  EXPECT_GE(inside, 0.9 * box.width() * box.height());
 }
 
 TEST(Gallery, StaysWithinItsMemoryAndReadsAgainWhatItHasDropped) {
