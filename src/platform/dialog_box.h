@@ -22,6 +22,15 @@ class DialogBox {
 
   void draw(const Content& content, Painter& painter) const;
 
+  // Where it stands, for a check that its words fit.
+  const Caption& text() const { return text_; }
+  const Box& panel() const { return panel_; }
+  std::vector<Box> buttons() const {
+    std::vector<Box> boxes;
+    for (const Choice& choice : choices_) boxes.push_back(choice.box);
+    return boxes;
+  }
+
  private:
   struct Choice {
     std::string label;
