@@ -98,10 +98,14 @@ void expect_no_faults(const std::vector<std::string>& faults, RoomId room, const
 TEST(TextFit, EveryTextOfEveryMenuScreenFitsWhereItStands) {
   for (const auto& [width, height] : kWindows) {
     Proofreader reader(width, height);
+    // Both players see most screens alike, and each fault is told once.
+    std::set<std::pair<RoomId, std::string>> told;
     for (bool opened_all : {false, true}) {
       for (const Screens& screen : tour(opened_all).screens) {
         reader.read(screen.game.world, screen.game.progress);
-        expect_no_faults(reader.faults(), screen.room(), reader);
+        for (const std::string& fault : reader.faults()) {
+          if (told.emplace(screen.room(), fault).second) expect_no_faults({fault}, screen.room(), reader);
+        }
       }
     }
   }
