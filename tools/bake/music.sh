@@ -31,7 +31,8 @@ render() {
   local report
   report=$(abc2midi "$work/score.abc" -NGUI -o "$work/score.mid") || fail "$report"
   if grep -E 'Error|Warning' <<<"$report" >&2; then fail "the score has faults"; fi
-  report=$(fluidsynth -niq -r $rate -g 0.15 -O float -F "$mix" \
+  # Loading only the samples that the score plays keeps a compressed bank from being decoded whole for every sound.
+  report=$(fluidsynth -niq -r $rate -g 0.15 -O float -F "$mix" -o synth.dynamic-sample-loading=1 \
     -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.width=1 \
     -o synth.reverb.level=0.7 "$font" "$work/score.mid" 2>&1) || fail "$report"
   if grep -iE 'error|no preset|not found' <<<"$report" >&2; then fail "the score cannot be played"; fi
@@ -46,12 +47,14 @@ wrap_tail() {
   mv "$work/next.wav" "$mix"
 }
 
-# The sound font is dull and boxy on its own. After the tone controls come a slow 2:1 compressor,
-# which lets the drums' attacks through, a limiter that looks ahead, and an instant one for what escapes it.
+# The sound font reaches up to 20 kHz and is about as bright as wanted, so the tone controls only take away
+# rumble and a little of the low middle, where the fuller bass of some instruments clouds the rest. After them
+# come a slow 2:1 compressor, which lets the drums' attacks through, a limiter that looks ahead, and an instant
+# one for what escapes it.
 master() {
   local limit=$((-3 - headroom))
   local wall=-90,-90,$limit,$limit,0,$limit
-  apply highpass 30 equalizer 320 1q -2 treble 3 6000
+  apply highpass 30 equalizer 320 1q -2
   apply gain "$(to_working_level)" compand 0.02,0.2 6:-90,-90,-30,-30,0,-15 0 -30
   apply gain "$(to_working_level)" compand 0.0002,0.04 "$wall" 0 -90 0.001
   apply gain "$(to_working_level)" compand 0,0.02 "$wall"
