@@ -14,6 +14,9 @@ readonly max_gap=18       # dB that the 5 ms on either side of the joint may lie
 readonly shortest_song=20 # Seconds; anything shorter is an effect or a jingle.
 readonly min_ending=9     # Beats after a song's last passage; a level runs on for about 8.
 readonly max_ending=20
+# dB that the band from 16.5 to 20 kHz may lie under that from 1 to 4 kHz, in the middle song. A dull bank, a filter
+# or a coarse encoding cuts the top off; a soft song may lie lower up there on its own.
+readonly max_top=25
 
 faults=0
 fault() { echo "$*" >&2; faults=$((faults + 1)); }
@@ -53,11 +56,14 @@ passages() {
   }' "$1"
 }
 
-catalog() { grep -oP '\bSOUND\(\K\w+' "$project/src/catalog/sounds.def"; }
-row() { printf '%-32s %8s %7s %7s %8s %6s %6s %8s %6s\n' "$@"; }
+# RMS dB of FILE within a band of frequencies, on both channels mixed.
+band() { sox "$1" -n remix - sinc "$2" stats 2>&1 | awk '$1 == "RMS" && $2 == "lev" { print $4 }'; }
 
-row sound seconds "RMS dB" "peak dB" "onset ms" click "gap dB" passages ending
-levels=()
+catalog() { grep -oP '\bSOUND\(\K\w+' "$project/src/catalog/sounds.def"; }
+row() { printf '%-32s %8s %7s %7s %8s %6s %6s %8s %6s %6s\n' "$@"; }
+
+row sound seconds "RMS dB" "peak dB" "onset ms" click "gap dB" passages ending "top dB"
+levels=() tops=()
 for name in $(catalog); do
   score=$project/assets/music/$name.abc
   sound=$baked/$name.ogg
@@ -71,7 +77,7 @@ for name in $(catalog); do
     fault "$name: silent"
     continue
   fi
-  start=$(onset "$sound") click=- gap=- count=- ending=-
+  start=$(onset "$sound") click=- gap=- count=- ending=- top=-
   [[ $(soxi -r "$sound")/$(soxi -c "$sound") == 44100/2 ]] || fault "$name: not 44.1 kHz stereo"
   holds "$peak < $max_peak" || fault "$name: clips"
   holds "$start <= $max_onset" || fault "$name: the first beat is late"
@@ -84,11 +90,18 @@ for name in $(catalog); do
     holds "$ending >= $min_ending && $ending <= $max_ending" ||
       fault "$name: is not an intro, whole passages and an ending"
   fi
-  if holds "$seconds >= $shortest_song"; then levels+=("$rms"); fi
-  row "$name" "$seconds" "$rms" "$peak" "$start" "$click" "$gap" "$count" "$ending"
+  if holds "$seconds >= $shortest_song"; then
+    levels+=("$rms")
+    top=$(awk "BEGIN { printf \"%.1f\", $(band "$sound" 1000-4000) - ($(band "$sound" 16500-20000)) }")
+    tops+=("$top")
+  fi
+  row "$name" "$seconds" "$rms" "$peak" "$start" "$click" "$gap" "$count" "$ending" "$top"
 done
 
 spread=$(printf '%s\n' "${levels[@]}" | sort -g | awk 'NR == 1 { low = $1 } END { printf "%.2f", $1 - low }')
 echo "Loudness spread among songs and themes: $spread dB"
 holds "$spread <= $max_spread" || fault "the songs are not evenly loud"
+top=$(printf '%s\n' "${tops[@]}" | sort -g | awk '{ all[NR] = $1 } END { print all[int((NR + 1) / 2)] }')
+echo "The middle song's top lies $top dB under its 1 to 4 kHz"
+holds "$top <= $max_top" || fault "the songs are dull: their top is cut off"
 ((faults == 0))
